@@ -1,0 +1,46 @@
+#include "clock.h"
+
+#include "conversion/numbertext.h"
+
+namespace {
+
+void pad(QString &field)
+{
+    if (field.size() < 2)
+        field.prepend(u'0');
+}
+
+} // namespace
+
+ClockFace StartClock(const TimeOfDay &now)
+{
+    ClockFace clock;
+    clock.seconds = NumberText(now().second());
+    clock.minutes = NumberText(now().minute());
+    clock.hours = NumberText(now().hour());
+    PadClock(clock);
+    return clock;
+}
+
+void TickClock(ClockFace &clock)
+{
+    clock.seconds = NumberText(ReadNumber(clock.seconds) + 1);
+    if (ReadNumber(clock.seconds) > 59) {
+        clock.seconds = QStringLiteral("0");
+        clock.minutes = NumberText(ReadNumber(clock.minutes) + 1);
+    }
+    if (ReadNumber(clock.minutes) > 59) {
+        clock.minutes = QStringLiteral("0");
+        clock.hours = NumberText(ReadNumber(clock.hours) + 1);
+    }
+    if (ReadNumber(clock.hours) > 23)
+        clock.hours = QStringLiteral("0");
+    PadClock(clock);
+}
+
+void PadClock(ClockFace &clock)
+{
+    pad(clock.seconds);
+    pad(clock.minutes);
+    pad(clock.hours);
+}

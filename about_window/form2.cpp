@@ -1,0 +1,124 @@
+#include "form2.h"
+
+#include "app/twips.h"
+#include "resources/texts.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int TickInterval = 1000; // ms: the clock counts one second a tick
+
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, const QRect &twips)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twips);
+    return widget;
+}
+
+QLabel *label(QStringView text, QWidget *parent, const char *name, const QRect &geometry)
+{
+    return place(new QLabel(text.toString(), parent), name, geometry);
+}
+
+} // namespace
+
+Form2::Form2(TimeOfDay now, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+    , timeOfDay(std::move(now))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Texts::AboutTitle.toString());
+    setWindowIcon(QIcon(QStringLiteral(":/images/kalorikon.png")));
+    setFixedSize(twipsRect(0, 0, 5115, 5085).size());
+    createControls();
+    Form_Load();
+}
+
+void Form2::createControls()
+{
+    Picture1 = place(new QLabel(this), "Picture1", twipsRect(0, 0, 1935, 5175));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/images/thermometer.png")));
+    Picture1->setFocusPolicy(Qt::TabFocus);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(TickInterval);
+
+    Label5 = label(Texts::Credit, this, "Label5", twipsRect(2040, 240, 2775, 615));
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setWordWrap(true);
+
+    Text1 = place(new QLineEdit(Texts::Contact.toString(), this), "Text1",
+                  twipsRect(2160, 1080, 1215, 240));
+    Text1->setReadOnly(true);
+    Text1->setFrame(false);
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    Text1->setPalette(palette);
+    Text1->setCursorPosition(0);
+
+    Label3 = label({}, this, "Label3", twipsRect(2040, 1560, 255, 255));
+    Label4 = label(Texts::Hours, this, "Label4", twipsRect(2520, 1560, 375, 375));
+    Label2 = label({}, this, "Label2", twipsRect(2040, 2160, 255, 255));
+    Label6 = label(Texts::Minutes, this, "Label6", twipsRect(2520, 2160, 735, 375));
+    Label1 = label({}, this, "Label1", twipsRect(2040, 2880, 255, 255));
+    Label7 = label(Texts::Seconds, this, "Label7", twipsRect(2520, 2880, 615, 375));
+    for (QLabel *unit : {Label4, Label6, Label7})
+        unit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label8 = label(Texts::Disclaimer, this, "Label8", twipsRect(2040, 3360, 2535, 975));
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label8->setWordWrap(true);
+
+    Command1 = place(new QPushButton(Texts::AboutOk.toString(), this), "Command1",
+                     twipsRect(3840, 4440, 1095, 495));
+
+    setTabOrder(Command1, Text1);
+    setTabOrder(Text1, Picture1);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
+}
+
+void Form2::Form_Load()
+{
+    showClock(StartClock(timeOfDay));
+    Timer1->start();
+}
+
+void Form2::Command1_Click()
+{
+    hide(); // stays loaded: the clock goes on counting
+    emit okClicked();
+}
+
+void Form2::Timer1_Timer()
+{
+    ClockFace clock = clockFace();
+    TickClock(clock);
+    showClock(clock);
+}
+
+ClockFace Form2::clockFace() const
+{
+    return {Label3->text(), Label2->text(), Label1->text()};
+}
+
+void Form2::showClock(const ClockFace &clock)
+{
+    Label3->setText(clock.hours);
+    Label2->setText(clock.minutes);
+    Label1->setText(clock.seconds);
+}

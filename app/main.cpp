@@ -1,0 +1,27 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kalorikon"));
+    QApplication::setApplicationVersion(QStringLiteral(KALORIKON_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/kalorikon.png")));
+    // The windows decide for themselves when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The interface is Russian whatever the desktop's language, Qt's own buttons and menus too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    Program program({showMessageBox, &QTime::currentTime, &QCoreApplication::quit});
+    program.start();
+    return app.exec();
+}

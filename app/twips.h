@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+
+// The windows are laid out in twips, 1440 to the inch: 15 to a logical pixel at 96 dots per inch.
+// Qt scales logical pixels on high-density screens, so the layout keeps its proportions there.
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}

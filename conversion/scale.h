@@ -1,0 +1,7 @@
+#pragma once
+
+// The four scales, always in this order: both option groups and the route table follow it.
+enum class Scale { Celsius, Fahrenheit, Kelvin, Reaumur };
+
+inline constexpr Scale AllScales[] = {Scale::Celsius, Scale::Fahrenheit, Scale::Kelvin,
+                                      Scale::Reaumur};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringView>
+
+// The program's own words. The scale captions "C*" and "F*" are Latin letters; the OK button of
+// the About window reads "Оk", a Cyrillic О and a Latin k.
+namespace Texts {
+
+inline constexpr QStringView AppTitle = u"Калорикон";
+
+inline constexpr QStringView CelsiusCaption = u"C*";
+inline constexpr QStringView FahrenheitCaption = u"F*";
+inline constexpr QStringView KelvinCaption = u"По Кельвину";
+inline constexpr QStringView ReaumurCaption = u"Реомюр";
+
+inline constexpr QStringView SourceFrame = u"Исходная температура:";
+inline constexpr QStringView TargetFrame = u"В чём нужен результат";
+inline constexpr QStringView Calculate = u"Посчитать";
+
+inline constexpr QStringView FileMenu = u"Файл";
+inline constexpr QStringView ExitItem = u"Выход";
+inline constexpr QStringView HelpMenu = u"Помощь";
+inline constexpr QStringView AboutItem = u"О программе";
+
+inline constexpr QStringView LongInputWarning = u"Ты чё решил узнать температуру солнца?";
+inline constexpr QStringView ExitQuestion = u"Вы действительно хотите Выйти???";
+inline constexpr QStringView SameScaleError =
+    u"Ошибка! Исходная температура одно и то же что и В чём нужен результат";
+
+inline constexpr QStringView AboutTitle = u"О программе...";
+inline constexpr QStringView AboutOk = u"\u041Ek";
+inline constexpr QStringView Hours = u"ч.";
+inline constexpr QStringView Minutes = u"мин.";
+inline constexpr QStringView Seconds = u"сек.";
+inline constexpr QStringView Credit =
+    u"Калорикон. Автор: команда Калорикона, 6,5 часа непрерывной работы";
+inline constexpr QStringView Contact = u"kalorikon@example.org";
+inline constexpr QStringView Disclaimer =
+    u"Программа распространяется «как есть» и бесплатно. Автор не отвечает за ущерб имуществу.";
+
+} // namespace Texts

@@ -1,0 +1,72 @@
+#include "conversion/routes.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Route)
+
+class TestRoutes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void routes_data();
+    void routes();
+};
+
+void TestRoutes::routes_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+
+    auto row = [](const char *name, Route route, const char *input, const char *result) {
+        QTest::newRow(name) << route << QString::fromUtf8(input) << QString::fromUtf8(result);
+    };
+    row("C to F boiling", CelsiusToFahrenheit, "100", "212");
+    row("C to F where the scales meet", CelsiusToFahrenheit, "-40", "-40");
+    row("C to F body temperature", CelsiusToFahrenheit, "36,6", "97,88");
+    row("C to F empty input", CelsiusToFahrenheit, "", "32");
+    row("C to F overflow", CelsiusToFahrenheit, "1e308", "∞");
+    row("C to K freezing", CelsiusToKelvin, "0", "273");
+    row("C to K offset is 273", CelsiusToKelvin, "-273,5", "-0,5");
+    row("C to R boiling", CelsiusToReaumur, "100", "80");
+    row("F to C boiling", FahrenheitToCelsius, "212", "100");
+    row("F to C 15 digits", FahrenheitToCelsius, "100", "37,7777777777778");
+    row("F to C minus infinity", FahrenheitToCelsius, "-∞", "-∞");
+    row("F to K freezing", FahrenheitToKelvin, "32", "273");
+    row("F to K huge", FahrenheitToKelvin, "1e308", "5,55555555555556e+307");
+    row("F to R boiling", FahrenheitToReaumur, "212", "80");
+    row("K to C absolute zero", KelvinToCelsius, "0", "-273");
+    row("K to F through 100", KelvinToFahrenheit, "373", "212");
+    row("K to F infinity", KelvinToFahrenheit, "∞", "∞");
+    row("K to R through 100", KelvinToReaumur, "373", "80");
+    row("R to C", ReaumurToCelsius, "80", "100");
+    row("R to F through 100", ReaumurToFahrenheit, "80", "212");
+    row("R to K through 100", ReaumurToKelvin, "80", "373");
+    row("R to K largest", ReaumurToKelvin, "1,79769313486232e+308", "∞");
+
+    // The first stage, 290.34104058 - 273, is 17.341040580000026 as a double but
+    // "17,34104058" as text; the second stage starts from the text. From the exact double it
+    // would end in "63,2138730440001".
+    row("K to F second stage from shown value", KelvinToFahrenheit, "290,34104058",
+        "63,213873044");
+    // 283.63332436 - 273 is 10.633324360000017, shown as "10,63332436".
+    row("K to R second stage from shown value", KelvinToReaumur, "283,63332436", "8,506659488");
+    // 22.94545826497114 * 1.25 is 28.681822831213925, shown as "28,6818228312139".
+    row("R to F second stage from shown value", ReaumurToFahrenheit, "22,94545826497114",
+        "83,627281096185");
+}
+
+void TestRoutes::routes()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+
+    QString holder = QStringLiteral("прошлый результат");
+    route(input, holder);
+    QCOMPARE(holder, result);
+}
+
+QTEST_APPLESS_MAIN(TestRoutes)
+#include "tst_routes.moc"
