@@ -39,6 +39,7 @@ Form2::Form2(TimeOfDay now, QWidget *parent)
     setWindowTitle(Texts::AboutTitle.toString());
     setWindowIcon(QIcon(QStringLiteral(":/images/kalorikon.png")));
     setFixedSize(twipsRect(0, 0, 5115, 5085).size());
+    setFont(layoutFont(font()));
     createControls();
     Form_Load();
 }
@@ -67,6 +68,7 @@ void Form2::createControls()
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     Text1->setPalette(palette);
     Text1->setCursorPosition(0);
+    Text1->setToolTip(Text1->text()); // the box is narrower than the address
 
     Label3 = label({}, this, "Label3", twipsRect(2040, 1560, 255, 255));
     Label4 = label(Texts::Hours, this, "Label4", twipsRect(2520, 1560, 375, 375));
@@ -74,8 +76,9 @@ void Form2::createControls()
     Label6 = label(Texts::Minutes, this, "Label6", twipsRect(2520, 2160, 735, 375));
     Label1 = label({}, this, "Label1", twipsRect(2040, 2880, 255, 255));
     Label7 = label(Texts::Seconds, this, "Label7", twipsRect(2520, 2880, 615, 375));
-    for (QLabel *unit : {Label4, Label6, Label7})
-        unit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Top-aligned like their units, so each number stands on the line of its unit.
+    for (QLabel *clockLabel : {Label3, Label4, Label2, Label6, Label1, Label7})
+        clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Label8 = label(Texts::Disclaimer, this, "Label8", twipsRect(2040, 3360, 2535, 975));
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);

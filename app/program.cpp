@@ -3,11 +3,8 @@
 #include "about_window/form2.h"
 #include "main_window/form1.h"
 
-Program::Program(Platform outside, QObject *parent)
-    : QObject(parent)
-    , platform(std::move(outside))
-{
-}
+Program::Program(Platform outside, QObject *parent) : QObject(parent), platform(std::move(outside))
+{}
 
 Program::~Program()
 {

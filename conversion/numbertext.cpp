@@ -19,9 +19,18 @@ constexpr char16_t MinusSign = u'\u2212';
 constexpr char LargestShownDigits[] = "1797693134862325";
 constexpr int LargestExponent = std::numeric_limits<double>::max_exponent10; // 308
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isMinus(QChar c) { return c == u'-' || c == MinusSign; }
-bool isSeparator(QChar c) { return c == u',' || c == u'.'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isMinus(QChar c)
+{
+    return c == u'-' || c == MinusSign;
+}
+bool isSeparator(QChar c)
+{
+    return c == u',' || c == u'.';
+}
 
 // The written form of one number, split into its parts for std::from_chars.
 struct Scanned
@@ -93,16 +102,16 @@ Scanned scan(QStringView text)
 // from an underflow by the place of the first significant digit.
 double outOfRange(const Scanned &number)
 {
-    const auto first = std::find_if(number.digits.cbegin(), number.digits.cend(),
-                                    [](char c) { return c != '0'; });
+    const auto first =
+        std::find_if(number.digits.cbegin(), number.digits.cend(), [](char c) { return c != '0'; });
     const qint64 leading = number.integerDigits - (first - number.digits.cbegin()) - 1;
     const qint64 decimalExponent = leading + number.exponent;
     if (decimalExponent < 0)
         return 0.0;
     if (decimalExponent == LargestExponent) {
         char shown[sizeof LargestShownDigits] = {};
-        const auto available = std::min<qsizetype>(number.digits.cend() - first,
-                                                   qsizetype(sizeof shown) - 1);
+        const auto available =
+            std::min<qsizetype>(number.digits.cend() - first, qsizetype(sizeof shown) - 1);
         std::fill(std::copy_n(first, available, shown), shown + sizeof shown - 1, '0');
         if (std::strcmp(shown, LargestShownDigits) < 0)
             return std::numeric_limits<double>::max();
@@ -145,8 +154,8 @@ QString NumberText(double value)
         return QStringLiteral("0"); // and never "-0"
 
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value,
-                                       std::chars_format::general, SignificantDigits);
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                                       SignificantDigits);
     std::replace(text, written.ptr, '.', ',');
     return QString::fromLatin1(text, written.ptr - text);
 }

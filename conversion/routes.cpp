@@ -14,10 +14,19 @@ static_assert(std::bit_cast<std::uint64_t>(FahrenheitFactor) == 0x3FFCCCCCCCCCCC
 
 // Computed on every use, as the quotients they are: 5 / 4 is exactly 1.25, 5 / 9 the double
 // nearest to it.
-double reaumurFactor() { return 5.0 / 4.0; }
-double celsiusPerFahrenheit() { return 5.0 / 9.0; }
+double reaumurFactor()
+{
+    return 5.0 / 4.0;
+}
+double celsiusPerFahrenheit()
+{
+    return 5.0 / 9.0;
+}
 
-double input(const QString &text) { return ReadNumber(text); }
+double input(const QString &text)
+{
+    return ReadNumber(text);
+}
 
 } // namespace
 
@@ -48,8 +57,8 @@ void FahrenheitToKelvin(const QString &text, QString &result)
 
 void FahrenheitToReaumur(const QString &text, QString &result)
 {
-    result = NumberText(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) /
-                        reaumurFactor());
+    result =
+        NumberText(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) / reaumurFactor());
 }
 
 void KelvinToCelsius(const QString &text, QString &result)

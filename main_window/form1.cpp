@@ -55,6 +55,7 @@ Form1::Form1(ShowMessage messages, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texts::AppTitle.toString());
+    setFont(layoutFont(font()));
     createControls();
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -73,21 +74,28 @@ void Form1::createControls()
                    twipsRect(0, 0, 4935, 2415));
     Text1 = place(new QPlainTextEdit(client), "Text1", twipsRect(240, 480, 975, 735));
     Text1->setTabChangesFocus(true);
+    // The box is small: its lines wrap, and scroll bars would take half of it.
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Command1 = place(new QPushButton(Texts::Calculate.toString(), Frame2), "Command1",
                      twipsRect(240, 1560, 1095, 615));
-    Option1 = scaleButton(Texts::CelsiusCaption, client, "Option1", twipsRect(1920, 360, 2655, 255));
-    Option2 = scaleButton(Texts::FahrenheitCaption, client, "Option2",
-                          twipsRect(1920, 840, 2775, 255));
-    Option3 = scaleButton(Texts::KelvinCaption, client, "Option3", twipsRect(1920, 1320, 2775, 255));
-    Option4 = scaleButton(Texts::ReaumurCaption, client, "Option4", twipsRect(1920, 1800, 2775, 255));
+    Option1 =
+        scaleButton(Texts::CelsiusCaption, client, "Option1", twipsRect(1920, 360, 2655, 255));
+    Option2 =
+        scaleButton(Texts::FahrenheitCaption, client, "Option2", twipsRect(1920, 840, 2775, 255));
+    Option3 =
+        scaleButton(Texts::KelvinCaption, client, "Option3", twipsRect(1920, 1320, 2775, 255));
+    Option4 =
+        scaleButton(Texts::ReaumurCaption, client, "Option4", twipsRect(1920, 1800, 2775, 255));
 
     Frame1 = place(new QGroupBox(Texts::TargetFrame.toString(), client), "Frame1",
                    twipsRect(0, 2640, 4935, 2295));
     Option8 = scaleButton(Texts::CelsiusCaption, Frame1, "Option8", twipsRect(120, 360, 2655, 255));
-    Option7 = scaleButton(Texts::FahrenheitCaption, Frame1, "Option7",
-                          twipsRect(120, 840, 2775, 255));
+    Option7 =
+        scaleButton(Texts::FahrenheitCaption, Frame1, "Option7", twipsRect(120, 840, 2775, 255));
     Option6 = scaleButton(Texts::KelvinCaption, Frame1, "Option6", twipsRect(120, 1320, 2775, 255));
-    Option5 = scaleButton(Texts::ReaumurCaption, Frame1, "Option5", twipsRect(120, 1800, 2775, 255));
+    Option5 =
+        scaleButton(Texts::ReaumurCaption, Frame1, "Option5", twipsRect(120, 1800, 2775, 255));
 
     Label1 = place(new QLabel(Frame1), "Label1", twipsRect(3000, 720, 1815, 495));
     QFont resultFont(QStringLiteral("MS Sans Serif"));

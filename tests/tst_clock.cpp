@@ -6,8 +6,7 @@ namespace {
 
 ClockFace face(const char *hours, const char *minutes, const char *seconds)
 {
-    return {QString::fromLatin1(hours), QString::fromLatin1(minutes),
-            QString::fromLatin1(seconds)};
+    return {QString::fromLatin1(hours), QString::fromLatin1(minutes), QString::fromLatin1(seconds)};
 }
 
 } // namespace
@@ -94,7 +93,8 @@ void TestClock::dayOfTicksWrapsAtMidnight()
         const QString expected = start.addSecs(second).toString(QStringLiteral("HH mm ss"));
         const QString shown = clock.hours + u' ' + clock.minutes + u' ' + clock.seconds;
         if (shown != expected)
-            QFAIL(qPrintable(QStringLiteral("tick %1: %2, want %3").arg(second).arg(shown, expected)));
+            QFAIL(qPrintable(
+                QStringLiteral("tick %1: %2, want %3").arg(second).arg(shown, expected)));
     }
 }
 

@@ -169,8 +169,8 @@ void TestForm1::layout()
     QVERIFY(widget);
     QVERIFY(widget->isVisible());
     QCOMPARE(widget->geometry(), geometry);
-    QWidget *expectedParent = parent == u"client" ? form->centralWidget()
-                                                  : form->findChild<QWidget *>(parent);
+    QWidget *expectedParent =
+        parent == u"client" ? form->centralWidget() : form->findChild<QWidget *>(parent);
     QCOMPARE(widget->parentWidget(), expectedParent);
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         QCOMPARE(button->text(), caption);
@@ -183,7 +183,7 @@ void TestForm1::layout()
 void TestForm1::tabOrderFollowsNumbers()
 {
     const std::pair<Qt::Key, const char *> steps[] = {
-        {Qt::Key_Tab, "Option1"}, {Qt::Key_Down, "Option2"}, {Qt::Key_Down, "Option3"},
+        {Qt::Key_Tab, "Option1"},  {Qt::Key_Down, "Option2"}, {Qt::Key_Down, "Option3"},
         {Qt::Key_Down, "Option4"}, {Qt::Key_Tab, "Command1"}, {Qt::Key_Tab, "Option5"},
         {Qt::Key_Up, "Option6"},   {Qt::Key_Up, "Option7"},   {Qt::Key_Up, "Option8"},
         {Qt::Key_Tab, "Label1"},   {Qt::Key_Tab, "Text1"},
@@ -219,9 +219,11 @@ void TestForm1::groupsAreExclusiveAndIndependent()
     choose("Option1");
     choose("Option2");
     choose("Option3");
-    QCOMPARE(checkedOptions(), (QList{child<QRadioButton>("Option3"), child<QRadioButton>("Option8")}));
+    QCOMPARE(checkedOptions(),
+             (QList{child<QRadioButton>("Option3"), child<QRadioButton>("Option8")}));
     choose("Option5");
-    QCOMPARE(checkedOptions(), (QList{child<QRadioButton>("Option3"), child<QRadioButton>("Option5")}));
+    QCOMPARE(checkedOptions(),
+             (QList{child<QRadioButton>("Option3"), child<QRadioButton>("Option5")}));
 }
 
 void TestForm1::convert_data()
@@ -237,8 +239,7 @@ void TestForm1::convert_data()
     QTest::newRow("R to K") << u"80"_s << u"Option4"_s << u"Option6"_s << u"373"_s;
     QTest::newRow("C to K empty input") << QString() << u"Option1"_s << u"Option6"_s << u"273"_s;
     QTest::newRow("F to C comma") << u"97,88"_s << u"Option2"_s << u"Option8"_s << u"36,6"_s;
-    QTest::newRow("typed line break") << u"\n-40"_s << u"Option8"_s << u"Option2"_s
-                                      << u"-40"_s;
+    QTest::newRow("typed line break") << u"\n-40"_s << u"Option8"_s << u"Option2"_s << u"-40"_s;
 }
 
 void TestForm1::convert()
@@ -377,7 +378,8 @@ void TestForm1::exitAnsweredNoKeepsEverything()
     QCOMPARE(exit.size(), 0);
     QVERIFY(form->isVisible());
     QCOMPARE(input()->toPlainText(), u"100"_s);
-    QCOMPARE(checkedOptions(), (QList{child<QRadioButton>("Option1"), child<QRadioButton>("Option7")}));
+    QCOMPARE(checkedOptions(),
+             (QList{child<QRadioButton>("Option1"), child<QRadioButton>("Option7")}));
     QCOMPARE(result()->text(), u"212"_s);
 }
 

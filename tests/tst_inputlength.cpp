@@ -32,8 +32,7 @@ void TestInputLength::longerThan_data()
     QTest::newRow("27 emoji sequences") << family.repeated(27) << false;
     QTest::newRow("28 emoji sequences") << family.repeated(28) << true;
     // A character longer than any prefix the count looks at first.
-    QTest::newRow("one letter with endless accents")
-        << u'a' + QString(5000, QChar(0x301)) << false;
+    QTest::newRow("one letter with endless accents") << u'a' + QString(5000, QChar(0x301)) << false;
     QTest::newRow("27 letters then endless accents")
         << QString(26, u'a') + u'a' + QString(5000, QChar(0x301)) << false;
     QTest::newRow("28 letters, the last with endless accents")

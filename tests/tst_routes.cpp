@@ -48,8 +48,7 @@ void TestRoutes::routes_data()
     // The first stage, 290.34104058 - 273, is 17.341040580000026 as a double but
     // "17,34104058" as text; the second stage starts from the text. From the exact double it
     // would end in "63,2138730440001".
-    row("K to F second stage from shown value", KelvinToFahrenheit, "290,34104058",
-        "63,213873044");
+    row("K to F second stage from shown value", KelvinToFahrenheit, "290,34104058", "63,213873044");
     // 283.63332436 - 273 is 10.633324360000017, shown as "10,63332436".
     row("K to R second stage from shown value", KelvinToReaumur, "283,63332436", "8,506659488");
     // 22.94545826497114 * 1.25 is 28.681822831213925, shown as "28,6818228312139".
