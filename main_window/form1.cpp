@@ -77,6 +77,9 @@ void Form1::createControls()
     // The box is small: its lines wrap, and scroll bars would take half of it.
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Qt's default wrap looks for a word boundary before breaking anywhere, which is quadratic
+    // in the length of a word: a pasted megabyte of digits took minutes. Numbers have no words.
+    Text1->setWordWrapMode(QTextOption::WrapAnywhere);
     Command1 = place(new QPushButton(Texts::Calculate.toString(), Frame2), "Command1",
                      twipsRect(240, 1560, 1095, 615));
     Option1 =

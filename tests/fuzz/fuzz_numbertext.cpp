@@ -1,0 +1,62 @@
+// libFuzzer target: whatever bytes a person pastes, as UTF-8 (valid or broken) or as raw UTF-16
+// (lone surrogates included), the number texts, the input-length count and every route must
+// neither crash nor produce NaN, and a value once written must read back to the same text.
+
+#include "conversion/numbertext.h"
+#include "conversion/routes.h"
+#include "main_window/inputlength.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QString textOf(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return {};
+    // The first byte picks the encoding, so the fuzzer can reach both.
+    if (data[0] & 1) {
+        QString text(qsizetype((size - 1) / 2), Qt::Uninitialized);
+        std::memcpy(text.data(), data + 1, std::size_t(text.size()) * 2);
+        return text;
+    }
+    return QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+}
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = textOf(data, size);
+
+    const double value = ReadNumber(text);
+    check(!std::isnan(value));
+    const QString written = NumberText(value);
+    const double back = ReadNumber(written);
+    check(!std::isnan(back));
+    check(NumberText(back) == written);
+
+    IsLongerThan(text, 27);
+
+    for (Route route : {CelsiusToFahrenheit, CelsiusToKelvin, CelsiusToReaumur, FahrenheitToCelsius,
+                        FahrenheitToKelvin, FahrenheitToReaumur, KelvinToCelsius,
+                        KelvinToFahrenheit, KelvinToReaumur, ReaumurToCelsius,
+                        ReaumurToFahrenheit, ReaumurToKelvin}) {
+        QString result;
+        route(text, result);
+        check(!std::isnan(ReadNumber(result)));
+        check(!result.isEmpty() && result != NumberText(std::nan("")));
+    }
+    return 0;
+}
