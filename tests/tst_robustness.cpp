@@ -202,15 +202,18 @@ void TestRobustness::thousandOpenCloseCyclesLeaveNothingBehind()
     for (int i = 0; i < 1000; ++i) {
         cycle();
         if (QApplication::allWidgets().size() != widgets)
-            QFAIL(qPrintable(u"cycle %1 left %2 widgets, not %3"_s.arg(i).arg(
-                QApplication::allWidgets().size()).arg(widgets)));
+            QFAIL(qPrintable(u"cycle %1 left %2 widgets, not %3"_s.arg(i)
+                                 .arg(QApplication::allWidgets().size())
+                                 .arg(widgets)));
     }
     const qint64 after = residentKiB();
     qInfo("resident memory: %lld KiB after 50 cycles, %lld KiB after 1050", before, after);
     QCOMPARE(quits, 0);
     QVERIFY(main()->isVisible());
+#ifndef __SANITIZE_ADDRESS__ // which holds freed memory back on purpose; it checks leaks itself
     // A window kept alive per cycle would cost tens of KiB each, megabytes over the run.
     QVERIFY2(after - before < 2048, qPrintable(u"grew by %1 KiB"_s.arg(after - before)));
+#endif
 }
 
 void TestRobustness::twoDaysOfTicksWrapEveryHourAndMidnight()

@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     IsLongerThan(text, 27);
 
-    for (Route route : {CelsiusToFahrenheit, CelsiusToKelvin, CelsiusToReaumur, FahrenheitToCelsius,
-                        FahrenheitToKelvin, FahrenheitToReaumur, KelvinToCelsius,
-                        KelvinToFahrenheit, KelvinToReaumur, ReaumurToCelsius,
-                        ReaumurToFahrenheit, ReaumurToKelvin}) {
+    for (Route route :
+         {CelsiusToFahrenheit, CelsiusToKelvin, CelsiusToReaumur, FahrenheitToCelsius,
+          FahrenheitToKelvin, FahrenheitToReaumur, KelvinToCelsius, KelvinToFahrenheit,
+          KelvinToReaumur, ReaumurToCelsius, ReaumurToFahrenheit, ReaumurToKelvin}) {
         QString result;
         route(text, result);
         check(!std::isnan(ReadNumber(result)));
