@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "app/spoken.h"
 #include "app/twips.h"
 #include "resources/texts.h"
 
@@ -19,6 +20,17 @@ Widget *place(Widget *widget, const char *name, const QRect &twips)
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(twips);
     return widget;
+}
+
+// The picture drawn at twice the size for high-density screens. QPixmap::load caches by file
+// name, so windows made again and again share one copy.
+QPixmap thermometer(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1)
+        return QPixmap(QStringLiteral(":/images/thermometer.png"));
+    QPixmap sharp(QStringLiteral(":/images/thermometer@2x.png"));
+    sharp.setDevicePixelRatio(2);
+    return sharp;
 }
 
 QLabel *label(QStringView text, QWidget *parent, const char *name, const QRect &geometry)
@@ -49,7 +61,8 @@ void Form2::createControls()
     Picture1 = place(new QLabel(this), "Picture1", twipsRect(0, 0, 1935, 5175));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/images/thermometer.png")));
+    Picture1->setPixmap(thermometer(devicePixelRatioF()));
+    Picture1->setAccessibleName(Texts::Spoken::Picture.toString());
     Picture1->setFocusPolicy(Qt::TabFocus);
 
     Timer1 = new QTimer(this);
@@ -69,6 +82,7 @@ void Form2::createControls()
     Text1->setPalette(palette);
     Text1->setCursorPosition(0);
     Text1->setToolTip(Text1->text()); // the box is narrower than the address
+    Text1->setAccessibleName(Texts::Spoken::Contact.toString());
 
     Label3 = label({}, this, "Label3", twipsRect(2040, 1560, 255, 255));
     Label4 = label(Texts::Hours, this, "Label4", twipsRect(2520, 1560, 375, 375));
@@ -86,6 +100,7 @@ void Form2::createControls()
 
     Command1 = place(new QPushButton(Texts::AboutOk.toString(), this), "Command1",
                      twipsRect(3840, 4440, 1095, 495));
+    Command1->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
 
     setTabOrder(Command1, Text1);
     setTabOrder(Text1, Picture1);
@@ -124,4 +139,7 @@ void Form2::showClock(const ClockFace &clock)
     Label3->setText(clock.hours);
     Label2->setText(clock.minutes);
     Label1->setText(clock.seconds);
+    setSpokenName(Label3, Texts::Spoken::HoursAre.toString().arg(clock.hours));
+    setSpokenName(Label2, Texts::Spoken::MinutesAre.toString().arg(clock.minutes));
+    setSpokenName(Label1, Texts::Spoken::SecondsAre.toString().arg(clock.seconds));
 }

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "app/spoken.h"
 #include "app/twips.h"
 #include "conversion/routes.h"
 #include "main_window/inputlength.h"
@@ -42,6 +43,23 @@ QRadioButton *scaleButton(QStringView caption, QWidget *parent, const char *name
                           const QRect &geometry)
 {
     return place(new QRadioButton(caption.toString(), parent), name, geometry);
+}
+
+void describeScales(std::initializer_list<QRadioButton *> buttons, QStringView group)
+{
+    const QStringView spoken[] = {Texts::Spoken::Celsius, Texts::Spoken::Fahrenheit,
+                                  Texts::Spoken::Kelvin, Texts::Spoken::Reaumur};
+    auto name = std::begin(spoken);
+    for (QRadioButton *button : buttons) {
+        button->setAccessibleName((name++)->toString());
+        button->setAccessibleDescription(group.toString());
+    }
+}
+
+// Alt and the underlined letter open a menu or run an item.
+QString withMnemonic(QStringView caption)
+{
+    return u'&' + caption.toString();
 }
 
 } // namespace
@@ -111,6 +129,11 @@ void Form1::createControls()
 
     // Each group gets a QButtonGroup of its own: the source buttons share their parent with
     // the target frame, and exclusivity must not depend on who the parent is.
+    Text1->setAccessibleName(Texts::Spoken::Input.toString());
+    Label1->setAccessibleName(Texts::Spoken::Result.toString());
+    describeScales({Option1, Option2, Option3, Option4}, Texts::Spoken::SourceScale);
+    describeScales({Option8, Option7, Option6, Option5}, Texts::Spoken::TargetScale);
+
     sourceGroup = new QButtonGroup(this);
     for (QRadioButton *button : {Option1, Option2, Option3, Option4})
         sourceGroup->addButton(button);
@@ -129,16 +152,23 @@ void Form1::createControls()
 
 void Form1::createMenus()
 {
-    QMenu *mnuFail = menuBar()->addMenu(Texts::FileMenu.toString());
+    QMenu *mnuFail = menuBar()->addMenu(withMnemonic(Texts::FileMenu));
     mnuFail->setObjectName(QStringLiteral("mnuFail"));
-    mnuEnd = mnuFail->addAction(Texts::ExitItem.toString(), this, &Form1::mnuEnd_Click);
+    mnuEnd = mnuFail->addAction(withMnemonic(Texts::ExitItem), this, &Form1::mnuEnd_Click);
     mnuEnd->setObjectName(QStringLiteral("mnuEnd"));
 
-    QMenu *mnuPomosh = menuBar()->addMenu(Texts::HelpMenu.toString());
+    QMenu *mnuPomosh = menuBar()->addMenu(withMnemonic(Texts::HelpMenu));
     mnuPomosh->setObjectName(QStringLiteral("mnuPomosh"));
-    mnuAbout = mnuPomosh->addAction(Texts::AboutItem.toString(), this, &Form1::mnuAbout_Click);
+    mnuAbout = mnuPomosh->addAction(withMnemonic(Texts::AboutItem), this, &Form1::mnuAbout_Click);
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     mnuAbout->setShortcut(Qt::Key_F1);
+
+    // F10 opens the first menu, as in most desktop programs.
+    auto *openMenu = new QAction(this);
+    openMenu->setShortcut(Qt::Key_F10);
+    connect(openMenu, &QAction::triggered, this,
+            [this, mnuFail] { menuBar()->setActiveAction(mnuFail->menuAction()); });
+    addAction(openMenu);
 }
 
 void Form1::Form_Load()
@@ -239,6 +269,7 @@ void Form1::showResult(const QString &text)
     }
     Label1->setFont(font);
     Label1->setText(text);
+    setSpokenName(Label1, Texts::Spoken::ResultIs.toString().arg(text));
 }
 
 void Form1::mnuAbout_Click()

@@ -38,4 +38,23 @@ inline constexpr QStringView Contact = u"kalorikon@example.org";
 inline constexpr QStringView Disclaimer =
     u"Программа распространяется «как есть» и бесплатно. Автор не отвечает за ущерб имуществу.";
 
+// What a screen reader says where a caption alone says too little ("C*") or nothing (a picture).
+namespace Spoken {
+inline constexpr QStringView Celsius = u"По Цельсию";
+inline constexpr QStringView Fahrenheit = u"По Фаренгейту";
+inline constexpr QStringView Kelvin = u"По Кельвину";
+inline constexpr QStringView Reaumur = u"По Реомюру";
+inline constexpr QStringView SourceScale = u"Исходная шкала";
+inline constexpr QStringView TargetScale = u"Шкала результата";
+inline constexpr QStringView Input = u"Исходная температура";
+inline constexpr QStringView Result = u"Результат";
+inline constexpr QStringView ResultIs = u"Результат: %1";
+inline constexpr QStringView HoursAre = u"Часы: %1";
+inline constexpr QStringView MinutesAre = u"Минуты: %1";
+inline constexpr QStringView SecondsAre = u"Секунды: %1";
+inline constexpr QStringView Picture = u"Настенный термометр со шкалами Цельсия и Фаренгейта";
+inline constexpr QStringView Contact = u"Адрес автора";
+inline constexpr QStringView Ok = u"ОК";
+} // namespace Spoken
+
 } // namespace Texts

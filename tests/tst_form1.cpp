@@ -33,6 +33,7 @@ private slots:
     void layout();
     void tabOrderFollowsNumbers();
     void fixedSizeWithoutMaximize();
+    void menus();
     void groupsAreExclusiveAndIndependent();
     void convert_data();
     void convert();
@@ -201,14 +202,21 @@ void TestForm1::fixedSizeWithoutMaximize()
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(form->windowFlags() & Qt::WindowMinimizeButtonHint));
-    const QStringList menus = {u"Файл"_s, u"Помощь"_s};
-    QCOMPARE(child<QAction>("mnuEnd")->text(), u"Выход"_s);
-    QCOMPARE(child<QAction>("mnuAbout")->text(), u"О программе"_s);
-    QCOMPARE(child<QAction>("mnuAbout")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// The captions as shown; "&" only marks the letter that Alt opens them with.
+void TestForm1::menus()
+{
+    auto shown = [](QAction *action) { return action->text().remove(u'&'); };
     QStringList titles;
     for (QAction *menu : form->menuBar()->actions())
-        titles.append(menu->text());
-    QCOMPARE(titles, menus);
+        titles.append(shown(menu));
+    QCOMPARE(titles, (QStringList{u"Файл"_s, u"Помощь"_s}));
+    QCOMPARE(shown(child<QAction>("mnuEnd")), u"Выход"_s);
+    QCOMPARE(shown(child<QAction>("mnuAbout")), u"О программе"_s);
+    QCOMPARE(child<QAction>("mnuAbout")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(child<QMenu>("mnuFail")->actions(), QList{child<QAction>("mnuEnd")});
+    QCOMPARE(child<QMenu>("mnuPomosh")->actions(), QList{child<QAction>("mnuAbout")});
 }
 
 // The source buttons share their parent with the target frame; choosing in one group must

@@ -1,0 +1,216 @@
+// What a screen reader hears, read through QAccessible, and the keyboard alone reaching
+// everything.
+
+#include "about_window/form2.h"
+#include "app/program.h"
+#include "main_window/form1.h"
+#include "support/messagerecorder.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *child(QWidget *window, const QString &name)
+{
+    QWidget *found = window->findChild<QWidget *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+// A letter of the Russian keyboard, which QTest::keyClick cannot send.
+void type(QWidget *widget, char16_t letter, Qt::KeyboardModifiers modifiers = {})
+{
+    const auto key = Qt::Key(QChar(letter).toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(QChar(letter)), modifiers);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(QChar(letter)), modifiers);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void namesAndRoles_data();
+    void namesAndRoles();
+    void resultIsSpoken();
+    void clockIsSpoken();
+    void keyboardAloneConverts();
+    void f10AndAltOpenTheMenus();
+
+private:
+    Form1 *main() const { return program->mainWindow(); }
+    Form2 *about() const { return program->aboutWindow(); }
+    void openAbout()
+    {
+        QTest::keyClick(main(), Qt::Key_F1);
+        QVERIFY(QTest::qWaitForWindowExposed(about()));
+    }
+    QString result() const { return child(main(), u"Label1"_s)->property("text").toString(); }
+
+    MessageRecorder messages;
+    int quits = 0;
+    Program *program = nullptr;
+};
+
+void TestAccessibility::init()
+{
+    program = new Program({messages.seam(), [] { return QTime(9, 5, 7); }, [this] { ++quits; }});
+    program->start();
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+}
+
+void TestAccessibility::cleanup()
+{
+    delete program;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestAccessibility::namesAndRoles_data()
+{
+    QTest::addColumn<bool>("inAbout");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("description");
+
+    auto row = [](bool inAbout, const char *name, QAccessible::Role role, const char *spoken,
+                  const char *description = "") {
+        QTest::newRow(name) << inAbout << QString::fromLatin1(name) << int(role)
+                            << QString::fromUtf8(spoken) << QString::fromUtf8(description);
+    };
+    row(false, "Text1", QAccessible::EditableText, "Исходная температура");
+    row(false, "Frame2", QAccessible::Grouping, "Исходная температура:");
+    row(false, "Option1", QAccessible::RadioButton, "По Цельсию", "Исходная шкала");
+    row(false, "Option2", QAccessible::RadioButton, "По Фаренгейту", "Исходная шкала");
+    row(false, "Option3", QAccessible::RadioButton, "По Кельвину", "Исходная шкала");
+    row(false, "Option4", QAccessible::RadioButton, "По Реомюру", "Исходная шкала");
+    row(false, "Command1", QAccessible::Button, "Посчитать");
+    row(false, "Frame1", QAccessible::Grouping, "В чём нужен результат");
+    row(false, "Option8", QAccessible::RadioButton, "По Цельсию", "Шкала результата");
+    row(false, "Option7", QAccessible::RadioButton, "По Фаренгейту", "Шкала результата");
+    row(false, "Option6", QAccessible::RadioButton, "По Кельвину", "Шкала результата");
+    row(false, "Option5", QAccessible::RadioButton, "По Реомюру", "Шкала результата");
+    row(false, "Label1", QAccessible::StaticText, "Результат");
+    row(true, "Picture1", QAccessible::Graphic,
+        "Настенный термометр со шкалами Цельсия и Фаренгейта");
+    row(true, "Text1", QAccessible::EditableText, "Адрес автора", "kalorikon@example.org");
+    row(true, "Label3", QAccessible::StaticText, "Часы: 09");
+    row(true, "Label2", QAccessible::StaticText, "Минуты: 05");
+    row(true, "Label1", QAccessible::StaticText, "Секунды: 07");
+    row(true, "Command1", QAccessible::Button, "ОК");
+}
+
+void TestAccessibility::namesAndRoles()
+{
+    QFETCH(bool, inAbout);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(QString, spoken);
+    QFETCH(QString, description);
+
+    if (inAbout)
+        openAbout();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(
+        child(inAbout ? static_cast<QWidget *>(about()) : main(), name));
+    QVERIFY(face);
+    QCOMPARE(int(face->role()), role);
+    QCOMPARE(face->text(QAccessible::Name), spoken);
+    QCOMPARE(face->text(QAccessible::Description), description);
+}
+
+namespace {
+
+QString spokenName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+void TestAccessibility::resultIsSpoken()
+{
+    QTest::keyClicks(child(main(), u"Text1"_s), u"100"_s);
+    qobject_cast<QRadioButton *>(child(main(), u"Option1"_s))->click();
+    qobject_cast<QRadioButton *>(child(main(), u"Option7"_s))->click();
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(child(main(), u"Command1"_s)),
+                      Qt::LeftButton);
+    QCOMPARE(spokenName(child(main(), u"Label1"_s)), u"Результат: 212"_s);
+}
+
+void TestAccessibility::clockIsSpoken()
+{
+    openAbout();
+    auto *timer = about()->findChild<QTimer *>(u"Timer1"_s);
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+    QCOMPARE(spokenName(child(about(), u"Label1"_s)), u"Секунды: 08"_s);
+    QCOMPARE(spokenName(child(about(), u"Label2"_s)), u"Минуты: 05"_s);
+}
+
+// Fahrenheit to Celsius without the mouse: type, Tab into the source group, arrow to F* and
+// choose it with Space, Tab past the button into the target group, arrow up to C* and choose it,
+// back to the button, Space.
+void TestAccessibility::keyboardAloneConverts()
+{
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    QTRY_COMPARE(QApplication::focusWidget(), child(main(), u"Text1"_s));
+    QTest::keyClicks(QApplication::focusWidget(), u"212"_s);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Up);
+    press(Qt::Key_Space);
+    QVERIFY(qobject_cast<QRadioButton *>(child(main(), u"Option2"_s))->isChecked());
+    QVERIFY(qobject_cast<QRadioButton *>(child(main(), u"Option8"_s))->isChecked());
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), child(main(), u"Command1"_s));
+    press(Qt::Key_Space);
+    QCOMPARE(result(), u"100"_s);
+}
+
+void TestAccessibility::f10AndAltOpenTheMenus()
+{
+    auto *file = main()->findChild<QMenu *>(u"mnuFail"_s);
+    auto *help = main()->findChild<QMenu *>(u"mnuPomosh"_s);
+
+    QTest::keyClick(main(), Qt::Key_F10);
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(main()->menuBar()->activeAction(), file->menuAction());
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTest::keyClick(main()->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+
+    // Alt with the underlined letter: П of "Помощь", then О of "О программе".
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    type(main(), u'П', Qt::AltModifier);
+    QTRY_VERIFY(help->isVisible());
+    type(help, u'О');
+    QTRY_VERIFY(about() && about()->isVisible());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
