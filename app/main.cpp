@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalorikon"));
     QApplication::setApplicationVersion(QStringLiteral(KALORIKON_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kalorikon.Kalorikon"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/kalorikon.png")));
     // The windows decide for themselves when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,7 +3,8 @@
 
 thermometer.svg: the About picture, a wall thermometer 124 x 340 pixels, Celsius from -50 to 50
 on the left of the tube and Fahrenheit from -60 to 120 on the right, both on the same tube.
-kalorikon.svg: the program icon, a thermometer on a round-cornered tile.
+kalorikon.svg: the program icon, a thermometer on a round-cornered tile, also rendered in the
+sizes of the desktop's icon theme (icons/N.png).
 
 Run it from anywhere after changing a drawing; the PNGs beside it are what the program embeds.
 """
@@ -13,6 +14,7 @@ import subprocess
 HERE = pathlib.Path(__file__).resolve().parent
 
 WIDTH, HEIGHT = 124, 340
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 TUBE_X = 62
 TOP_Y, BOTTOM_Y = 44.0, 284.0  # where 50 and -50 degrees Celsius lie
 FONT = "font-family='DejaVu Sans, sans-serif'"
@@ -128,6 +130,9 @@ def main():
     render("thermometer.svg", "thermometer.png", WIDTH)
     render("thermometer.svg", "thermometer@2x.png", WIDTH * 2)
     render("kalorikon.svg", "kalorikon.png", 256)
+    (HERE / "icons").mkdir(exist_ok=True)
+    for size in ICON_SIZES:
+        render("kalorikon.svg", f"icons/{size}.png", size)
 
 
 if __name__ == "__main__":
