@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -32,113 +33,165 @@ bool isSeparator(QChar c)
     return c == u',' || c == u'.';
 }
 
-// The written form of one number, split into its parts for std::from_chars.
-struct Scanned
+const QChar *skipDigits(const QChar *p, const QChar *end)
 {
-    bool negative = false;
-    bool infinite = false;
-    QVarLengthArray<char, 64> digits; // mantissa digits, without the separator
-    qsizetype integerDigits = 0;      // how many of them stand before the separator
-    qint64 exponent = 0;              // saturated: a few billion is as good as more
-    bool found = false;
+    while (p != end && isDigit(*p))
+        ++p;
+    return p;
+}
+
+// Past an exponent ("e5", "E+21", "e−3"), or nowhere if what follows the "e" is no exponent:
+// "5e" and "5e+" are the number 5 followed by other text.
+const QChar *skipExponent(const QChar *p, const QChar *end)
+{
+    if (p == end || (*p != u'e' && *p != u'E'))
+        return p;
+    const QChar *q = p + 1;
+    if (q != end && (*q == u'+' || isMinus(*q)))
+        ++q;
+    const QChar *digits = skipDigits(q, end);
+    return digits == q ? p : digits;
+}
+
+// The character as std::from_chars reads it: a point for the decimal comma, a hyphen for the
+// minus sign. Everything passed here is ASCII but for those.
+char plain(QChar c)
+{
+    if (c == u',')
+        return '.';
+    if (c == MinusSign)
+        return '-';
+    return char(c.unicode());
+}
+
+// The written number, mantissa and exponent, without its sign.
+struct Written
+{
+    const QChar *mantissa;
+    const QChar *separator; // or nullptr
+    const QChar *exponent;  // where the mantissa ends
+    const QChar *end;
 };
 
-qsizetype skipBlanks(QStringView text, qsizetype i)
+qint64 exponentOf(const Written &number)
 {
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    return i;
-}
-
-qsizetype scanDigits(QStringView text, qsizetype i, QVarLengthArray<char, 64> &digits)
-{
-    for (; i < text.size() && isDigit(text[i]); ++i)
-        digits.append(char(text[i].unicode()));
-    return i;
-}
-
-qsizetype scanExponent(QStringView text, qsizetype i, qint64 &exponent)
-{
-    if (i >= text.size() || (text[i] != u'e' && text[i] != u'E'))
-        return i;
-    qsizetype j = i + 1;
-    bool negative = false;
-    if (j < text.size() && (text[j] == u'+' || isMinus(text[j]))) {
-        negative = isMinus(text[j]);
-        ++j;
-    }
-    if (j >= text.size() || !isDigit(text[j]))
-        return i; // "5e" or "5e+" is the number 5 followed by other text
-    qint64 value = 0;
-    for (; j < text.size() && isDigit(text[j]); ++j)
-        value = std::min<qint64>(value * 10 + text[j].digitValue(), 1'000'000'000);
-    exponent = negative ? -value : value;
-    return j;
-}
-
-Scanned scan(QStringView text)
-{
-    Scanned number;
-    qsizetype i = skipBlanks(text, 0);
-    if (i < text.size() && (text[i] == u'+' || isMinus(text[i]))) {
-        number.negative = isMinus(text[i]);
-        ++i;
-    }
-    if (i < text.size() && text[i] == Infinity) {
-        number.infinite = number.found = true;
-        return number;
-    }
-    i = scanDigits(text, i, number.digits);
-    number.integerDigits = number.digits.size();
-    if (i < text.size() && isSeparator(text[i]))
-        i = scanDigits(text, i + 1, number.digits);
-    number.found = !number.digits.isEmpty();
-    if (number.found)
-        scanExponent(text, i, number.exponent);
-    return number;
+    if (number.exponent == number.end)
+        return 0;
+    const QChar *p = number.exponent + 1;
+    const bool negative = isMinus(*p);
+    if (!isDigit(*p))
+        ++p;
+    qint64 value = 0; // saturated: a few billion is as good as more
+    for (; p != number.end; ++p)
+        value = std::min<qint64>(value * 10 + p->digitValue(), 1'000'000'000);
+    return negative ? -value : value;
 }
 
 // from_chars reports a number beyond the range of a double without a value: tell an overflow
 // from an underflow by the place of the first significant digit.
-double outOfRange(const Scanned &number)
+double outOfRange(const Written &number)
 {
-    const auto first =
-        std::find_if(number.digits.cbegin(), number.digits.cend(), [](char c) { return c != '0'; });
-    const qint64 leading = number.integerDigits - (first - number.digits.cbegin()) - 1;
-    const qint64 decimalExponent = leading + number.exponent;
+    QVarLengthArray<char, 32> digits;
+    qint64 integerDigits = 0;
+    for (const QChar *p = number.mantissa; p != number.exponent; ++p) {
+        if (p == number.separator)
+            continue;
+        if (!number.separator || p < number.separator)
+            ++integerDigits;
+        if (!digits.isEmpty() || *p != u'0')
+            digits.append(char(p->unicode()));
+        else if (!number.separator || p < number.separator)
+            --integerDigits; // a leading zero
+    }
+    const qint64 decimalExponent = integerDigits - 1 + exponentOf(number);
     if (decimalExponent < 0)
         return 0.0;
     if (decimalExponent == LargestExponent) {
         char shown[sizeof LargestShownDigits] = {};
-        const auto available =
-            std::min<qsizetype>(number.digits.cend() - first, qsizetype(sizeof shown) - 1);
-        std::fill(std::copy_n(first, available, shown), shown + sizeof shown - 1, '0');
+        const auto available = std::min<qsizetype>(digits.size(), qsizetype(sizeof shown) - 1);
+        std::fill(std::copy_n(digits.cbegin(), available, shown), shown + sizeof shown - 1, '0');
         if (std::strcmp(shown, LargestShownDigits) < 0)
             return std::numeric_limits<double>::max();
     }
     return std::numeric_limits<double>::infinity();
 }
 
-double valueOf(const Scanned &number)
+double valueOf(const Written &number)
 {
-    if (number.infinite)
-        return std::numeric_limits<double>::infinity();
-    QVarLengthArray<char, 96> plain;
-    plain.append('0'); // so that ",5" and "5," are both plain decimals
-    plain.append(number.digits.constData(), number.integerDigits);
-    plain.append('.');
-    plain.append(number.digits.constData() + number.integerDigits,
-                 number.digits.size() - number.integerDigits);
-    char exponent[24];
-    const auto written = std::to_chars(exponent, exponent + sizeof exponent, number.exponent);
-    plain.append('e');
-    plain.append(exponent, written.ptr - exponent);
+    // "0" in front, so that ",5" and "5," are both plain decimals.
+    const qsizetype length = number.end - number.mantissa + 1;
+    QVarLengthArray<char, 64> text(length);
+    char *out = text.data();
+    *out++ = '0';
+    out = std::transform(number.mantissa, number.end, out, plain);
 
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(plain.cbegin(), plain.cend(), value, std::chars_format::general);
+    const auto [read, error] = std::from_chars(text.data(), out, value);
     if (error == std::errc::result_out_of_range)
         return outOfRange(number);
+    return value;
+}
+
+// The number at p, without its sign, read the general way: any length, any exponent.
+[[gnu::cold, gnu::noinline]] std::optional<double> readLong(const QChar *p, const QChar *end)
+{
+    Written number{p, nullptr, nullptr, nullptr};
+    p = skipDigits(p, end);
+    if (p != end && isSeparator(*p)) {
+        number.separator = p;
+        p = skipDigits(p + 1, end);
+    }
+    if (p - number.mantissa == (number.separator ? 1 : 0))
+        return std::nullopt; // no digit: the text holds no number
+    number.exponent = p;
+    number.end = skipExponent(p, end);
+    return valueOf(number);
+}
+
+// Nearly every number a person types or the program writes is short: read it in one pass into
+// a buffer on the stack. One that reaches the end of the buffer, or lies beyond the range of a
+// double, is read again the general way.
+std::optional<double> readShort(const QChar *const start, const QChar *const end)
+{
+    constexpr qsizetype Room = 60;
+    const QChar *const limit = end - start > Room ? start + Room : end;
+    char text[Room + 4];
+    char *out = text;
+    *out++ = '0'; // so that ",5" and "5," are both plain decimals
+
+    const QChar *p = start;
+    for (; p != limit && isDigit(*p); ++p)
+        *out++ = char(p->unicode());
+    bool separator = false;
+    if (p != limit && isSeparator(*p)) {
+        separator = true;
+        *out++ = '.';
+        for (++p; p != limit && isDigit(*p); ++p)
+            *out++ = char(p->unicode());
+    }
+    if (out - text == (separator ? 2 : 1))
+        return std::nullopt; // no digit: the text holds no number
+
+    if (p != limit && (*p == u'e' || *p == u'E')) {
+        const QChar *q = p + 1;
+        char *exponent = out;
+        *exponent++ = 'e';
+        if (q != limit && (*q == u'+' || isMinus(*q)))
+            *exponent++ = plain(*q++);
+        if (q != limit && isDigit(*q)) {
+            for (; q != limit && isDigit(*q); ++q)
+                *exponent++ = char(q->unicode());
+            out = exponent;
+            p = q;
+        }
+    }
+    if (p == limit && limit != end)
+        return readLong(start, end);
+
+    double value = 0;
+    const auto [read, error] = std::from_chars(text, out, value);
+    if (error == std::errc::result_out_of_range)
+        return readLong(start, end);
     return value;
 }
 
@@ -162,9 +215,20 @@ QString NumberText(double value)
 
 double ReadNumber(QStringView text)
 {
-    const Scanned number = scan(text);
-    if (!number.found)
+    const QChar *p = text.begin();
+    const QChar *const end = text.end();
+    while (p != end && p->isSpace())
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == u'+' || isMinus(*p))) {
+        negative = isMinus(*p);
+        ++p;
+    }
+    if (p != end && *p == Infinity)
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    const std::optional<double> magnitude = readShort(p, end);
+    if (!magnitude)
         return 0.0;
-    const double magnitude = valueOf(number);
-    return number.negative ? -magnitude : magnitude;
+    return negative ? -*magnitude : *magnitude;
 }
