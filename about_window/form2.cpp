@@ -4,9 +4,9 @@
 #include "app/twips.h"
 #include "resources/texts.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -49,7 +49,6 @@ Form2::Form2(TimeOfDay now, QWidget *parent)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texts::AboutTitle.toString());
-    setWindowIcon(QIcon(QStringLiteral(":/images/kalorikon.png")));
     setFixedSize(twipsRect(0, 0, 5115, 5085).size());
     setFont(layoutFont(font()));
     createControls();
@@ -136,9 +135,12 @@ ClockFace Form2::clockFace() const
 
 void Form2::showClock(const ClockFace &clock)
 {
-    Label3->setText(clock.hours);
-    Label2->setText(clock.minutes);
-    Label1->setText(clock.seconds);
+    // Only what changed, so that a tick repaints the seconds alone.
+    for (auto [label, text] : {std::pair{Label3, &clock.hours}, std::pair{Label2, &clock.minutes},
+                               std::pair{Label1, &clock.seconds}}) {
+        if (label->text() != *text)
+            label->setText(*text);
+    }
     setSpokenName(Label3, Texts::Spoken::HoursAre.toString().arg(clock.hours));
     setSpokenName(Label2, Texts::Spoken::MinutesAre.toString().arg(clock.minutes));
     setSpokenName(Label1, Texts::Spoken::SecondsAre.toString().arg(clock.seconds));

@@ -1,18 +1,24 @@
 #include "app/program.h"
+#include "resources/icon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
+    // On X11, Qt hands its window images to the server through shared memory and waits for the
+    // server to say it is done: a second wake-up for every repaint, so twice a second while the
+    // About clock runs. Our windows are small enough that plain transfers cost nothing visible.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalorikon"));
     QApplication::setApplicationVersion(QStringLiteral(KALORIKON_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kalorikon.Kalorikon"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/kalorikon.png")));
+    QApplication::setWindowIcon(programIcon()); // both windows', one copy
     // The windows decide for themselves when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

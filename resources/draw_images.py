@@ -129,7 +129,6 @@ def main():
     (HERE / "kalorikon.svg").write_text(icon(), encoding="utf-8")
     render("thermometer.svg", "thermometer.png", WIDTH)
     render("thermometer.svg", "thermometer@2x.png", WIDTH * 2)
-    render("kalorikon.svg", "kalorikon.png", 256)
     (HERE / "icons").mkdir(exist_ok=True)
     for size in ICON_SIZES:
         render("kalorikon.svg", f"icons/{size}.png", size)
