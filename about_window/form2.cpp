@@ -1,7 +1,7 @@
 #include "form2.h"
 
+#include "app/layout.h"
 #include "app/spoken.h"
-#include "app/twips.h"
 #include "resources/texts.h"
 
 #include <QLabel>
@@ -13,14 +13,6 @@
 namespace {
 
 constexpr int TickInterval = 1000; // ms: the clock counts one second a tick
-
-template <typename Widget>
-Widget *place(Widget *widget, const char *name, const QRect &twips)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twips);
-    return widget;
-}
 
 // The picture drawn at twice the size for high-density screens. QPixmap::load caches by file
 // name, so windows made again and again share one copy.
@@ -41,9 +33,7 @@ QLabel *label(QStringView text, QWidget *parent, const char *name, const QRect &
 } // namespace
 
 Form2::Form2(TimeOfDay now, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Tool | FixedBorder) // a tool window: kept out of the task bar
     , timeOfDay(std::move(now))
 {
     setObjectName(QStringLiteral("Form2"));

@@ -1,7 +1,7 @@
 #include "form1.h"
 
+#include "app/layout.h"
 #include "app/spoken.h"
-#include "app/twips.h"
 #include "conversion/routes.h"
 #include "main_window/inputlength.h"
 #include "resources/texts.h"
@@ -31,14 +31,6 @@ qint16 flagOf(const QRadioButton *button)
     return button->isChecked() ? Selected : NotSelected;
 }
 
-template <typename Widget>
-Widget *place(Widget *widget, const char *name, const QRect &twips)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twips);
-    return widget;
-}
-
 QRadioButton *scaleButton(QStringView caption, QWidget *parent, const char *name,
                           const QRect &geometry)
 {
@@ -65,10 +57,7 @@ QString withMnemonic(QStringView caption)
 } // namespace
 
 Form1::Form1(ShowMessage messages, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint)
-    , showMessage(std::move(messages))
+    : QMainWindow(parent, Qt::Window | FixedBorder), showMessage(std::move(messages))
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);

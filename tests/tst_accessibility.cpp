@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "main_window/form1.h"
 #include "support/messagerecorder.h"
+#include "support/windows.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,14 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QWidget *child(QWidget *window, const QString &name)
-{
-    QWidget *found = window->findChild<QWidget *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
 
 // A letter of the Russian keyboard, which QTest::keyClick cannot send.
 void type(QWidget *widget, char16_t letter, Qt::KeyboardModifiers modifiers = {})
@@ -62,7 +55,7 @@ private:
         QTest::keyClick(main(), Qt::Key_F1);
         QVERIFY(QTest::qWaitForWindowExposed(about()));
     }
-    QString result() const { return child(main(), u"Label1"_s)->property("text").toString(); }
+    QString result() const { return child(main(), "Label1")->property("text").toString(); }
 
     MessageRecorder messages;
     int quits = 0;
@@ -80,7 +73,7 @@ void TestAccessibility::init()
 void TestAccessibility::cleanup()
 {
     delete program;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    processDeletes();
 }
 
 void TestAccessibility::namesAndRoles_data()
@@ -122,6 +115,7 @@ void TestAccessibility::namesAndRoles()
 {
     QFETCH(bool, inAbout);
     QFETCH(QString, name);
+    const QByteArray controlName = name.toLatin1();
     QFETCH(int, role);
     QFETCH(QString, spoken);
     QFETCH(QString, description);
@@ -129,7 +123,7 @@ void TestAccessibility::namesAndRoles()
     if (inAbout)
         openAbout();
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(
-        child(inAbout ? static_cast<QWidget *>(about()) : main(), name));
+        child(inAbout ? static_cast<QWidget *>(about()) : main(), controlName.constData()));
     QVERIFY(face);
     QCOMPARE(int(face->role()), role);
     QCOMPARE(face->text(QAccessible::Name), spoken);
@@ -147,12 +141,11 @@ QString spokenName(QWidget *widget)
 
 void TestAccessibility::resultIsSpoken()
 {
-    QTest::keyClicks(child(main(), u"Text1"_s), u"100"_s);
-    qobject_cast<QRadioButton *>(child(main(), u"Option1"_s))->click();
-    qobject_cast<QRadioButton *>(child(main(), u"Option7"_s))->click();
-    QTest::mouseClick(qobject_cast<QAbstractButton *>(child(main(), u"Command1"_s)),
-                      Qt::LeftButton);
-    QCOMPARE(spokenName(child(main(), u"Label1"_s)), u"Результат: 212"_s);
+    QTest::keyClicks(child(main(), "Text1"), u"100"_s);
+    child<QRadioButton>(main(), "Option1")->click();
+    child<QRadioButton>(main(), "Option7")->click();
+    QTest::mouseClick(child<QAbstractButton>(main(), "Command1"), Qt::LeftButton);
+    QCOMPARE(spokenName(child(main(), "Label1")), u"Результат: 212"_s);
 }
 
 void TestAccessibility::clockIsSpoken()
@@ -161,8 +154,8 @@ void TestAccessibility::clockIsSpoken()
     auto *timer = about()->findChild<QTimer *>(u"Timer1"_s);
     QTimerEvent tick(timer->timerId());
     QCoreApplication::sendEvent(timer, &tick);
-    QCOMPARE(spokenName(child(about(), u"Label1"_s)), u"Секунды: 08"_s);
-    QCOMPARE(spokenName(child(about(), u"Label2"_s)), u"Минуты: 05"_s);
+    QCOMPARE(spokenName(child(about(), "Label1")), u"Секунды: 08"_s);
+    QCOMPARE(spokenName(child(about(), "Label2")), u"Минуты: 05"_s);
 }
 
 // Fahrenheit to Celsius without the mouse: type, Tab into the source group, arrow to F* and
@@ -173,7 +166,7 @@ void TestAccessibility::keyboardAloneConverts()
     auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
-    QTRY_COMPARE(QApplication::focusWidget(), child(main(), u"Text1"_s));
+    QTRY_COMPARE(QApplication::focusWidget(), child(main(), "Text1"));
     QTest::keyClicks(QApplication::focusWidget(), u"212"_s);
     press(Qt::Key_Tab);
     press(Qt::Key_Down);
@@ -183,10 +176,10 @@ void TestAccessibility::keyboardAloneConverts()
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Up);
     press(Qt::Key_Space);
-    QVERIFY(qobject_cast<QRadioButton *>(child(main(), u"Option2"_s))->isChecked());
-    QVERIFY(qobject_cast<QRadioButton *>(child(main(), u"Option8"_s))->isChecked());
+    QVERIFY(child<QRadioButton>(main(), "Option2")->isChecked());
+    QVERIFY(child<QRadioButton>(main(), "Option8")->isChecked());
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), child(main(), u"Command1"_s));
+    QCOMPARE(QApplication::focusWidget(), child(main(), "Command1"));
     press(Qt::Key_Space);
     QCOMPARE(result(), u"100"_s);
 }

@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "main_window/form1.h"
 #include "support/messagerecorder.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,24 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <typename T>
-T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-// Windows close with deleteLater; let those deletions happen.
-void processDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestProgram : public QObject
 {

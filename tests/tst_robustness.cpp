@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "main_window/form1.h"
 #include "support/messagerecorder.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,15 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T>
-T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 // The offscreen platform says once per window that it cannot raise it; a thousand windows would
 // drown the report in that.
 QtMessageHandler testlibHandler = nullptr;
@@ -40,11 +32,6 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
 {
     if (!message.startsWith(u"This plugin does not support"_s))
         testlibHandler(type, context, message);
-}
-
-void processDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Resident memory of this process, in KiB.

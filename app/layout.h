@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QLatin1String>
 #include <QRect>
+#include <QWidget>
 
 // The windows are laid out in twips, 1440 to the inch: 15 to a logical pixel at 96 dots per inch.
 // Qt scales logical pixels on high-density screens, so the layout keeps its proportions there.
@@ -24,4 +26,18 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
                  twipsToPixels(height));
+}
+
+// A window with a fixed single border: a title and a close button, no maximize or minimize.
+inline constexpr Qt::WindowFlags FixedBorder = Qt::MSWindowsFixedSizeDialogHint |
+                                               Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Names a control after its place in the program and puts it where the layout says.
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, const QRect &geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
 }
