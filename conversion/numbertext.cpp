@@ -148,49 +148,29 @@ double valueOf(const Written &number)
     return valueOf(number);
 }
 
-// Nearly every number a person types or the program writes is short: read it in one pass into
-// a buffer on the stack. One that reaches the end of the buffer, or lies beyond the range of a
-// double, is read again the general way.
+// Nearly every number a person types or the program writes is short. Its first characters are
+// copied as they are into a buffer on the stack, in the form std::from_chars reads (a point for
+// the decimal comma, a hyphen for the minus sign, DEL for anything else outside ASCII), and
+// from_chars finds where the number ends by itself. A number that runs to the end of the copy,
+// or lies beyond the range of a double, is read again the general way.
 std::optional<double> readShort(const QChar *const start, const QChar *const end)
 {
-    constexpr qsizetype Room = 60;
-    const QChar *const limit = end - start > Room ? start + Room : end;
-    char text[Room + 4];
-    char *out = text;
-    *out++ = '0'; // so that ",5" and "5," are both plain decimals
-
-    const QChar *p = start;
-    for (; p != limit && isDigit(*p); ++p)
-        *out++ = char(p->unicode());
-    bool separator = false;
-    if (p != limit && isSeparator(*p)) {
-        separator = true;
-        *out++ = '.';
-        for (++p; p != limit && isDigit(*p); ++p)
-            *out++ = char(p->unicode());
+    constexpr qsizetype Room = 32;
+    const qsizetype length = std::min<qsizetype>(end - start, Room);
+    const auto *utf16 = reinterpret_cast<const char16_t *>(start);
+    char text[Room + 1];
+    text[0] = '0'; // so that ",5" and "5," are both plain decimals
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = utf16[i];
+        text[i + 1] = c == u',' ? '.' : c == MinusSign ? '-' : c < 0x80 ? char(c) : '\x7f';
     }
-    if (out - text == (separator ? 2 : 1))
-        return std::nullopt; // no digit: the text holds no number
-
-    if (p != limit && (*p == u'e' || *p == u'E')) {
-        const QChar *q = p + 1;
-        char *exponent = out;
-        *exponent++ = 'e';
-        if (q != limit && (*q == u'+' || isMinus(*q)))
-            *exponent++ = plain(*q++);
-        if (q != limit && isDigit(*q)) {
-            for (; q != limit && isDigit(*q); ++q)
-                *exponent++ = char(q->unicode());
-            out = exponent;
-            p = q;
-        }
-    }
-    if (p == limit && limit != end)
-        return readLong(start, end);
 
     double value = 0;
-    const auto [read, error] = std::from_chars(text, out, value);
-    if (error == std::errc::result_out_of_range)
+    const auto [read, error] = std::from_chars(text, text + 1 + length, value);
+    const qsizetype used = read - text;
+    if (used == 1 || (used == 2 && text[1] == '.'))
+        return std::nullopt; // no digit: the text holds no number
+    if (error == std::errc::result_out_of_range || (used == 1 + length && length < end - start))
         return readLong(start, end);
     return value;
 }
