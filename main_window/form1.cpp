@@ -116,13 +116,13 @@ void Form1::createControls()
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Label1->setFocusPolicy(Qt::StrongFocus);
 
-    // Each group gets a QButtonGroup of its own: the source buttons share their parent with
-    // the target frame, and exclusivity must not depend on who the parent is.
     Text1->setAccessibleName(Texts::Spoken::Input.toString());
     Label1->setAccessibleName(Texts::Spoken::Result.toString());
     describeScales({Option1, Option2, Option3, Option4}, Texts::Spoken::SourceScale);
     describeScales({Option8, Option7, Option6, Option5}, Texts::Spoken::TargetScale);
 
+    // Each group gets a QButtonGroup of its own: the source buttons share their parent with
+    // the target frame, and exclusivity must not depend on who the parent is.
     sourceGroup = new QButtonGroup(this);
     for (QRadioButton *button : {Option1, Option2, Option3, Option4})
         sourceGroup->addButton(button);
