@@ -134,6 +134,10 @@ void TestNumberText::readNumber_data()
     QTest::newRow("negative largest as shown") << "-1,79769313486232e+308" << Limits::lowest();
     QTest::newRow("smallest subnormal") << "4,94065645841247e-324" << Limits::denorm_min();
     QTest::newRow("many digits") << "0," + QString(2000, u'3') << 1.0 / 3;
+    // Long numbers whose exponent, or the exponent's sign, lies past the first 32 characters.
+    QTest::newRow("exponent past 32 characters") << "0," + QString(28, u'0') + "1e-300" << 0.0;
+    QTest::newRow("exponent sign past 32 characters") << "0," + QString(27, u'0') + "1e-300" << 0.0;
+    QTest::newRow("exponent digits past 32 characters") << "1" + QString(30, u'0') + "e+2" << 1e32;
 }
 
 void TestNumberText::readNumber()

@@ -47,6 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(!std::isnan(back));
     check(NumberText(back) == written);
 
+    // Leading zeros move every later character along without changing the number: where the
+    // reader looks ahead only so far, a number cut at a different place must read the same.
+    if (!text.isEmpty() && (text[0].isDigit() || text[0] == u',' || text[0] == u'.')) {
+        for (int zeros = 1; zeros <= 3; ++zeros) {
+            const double shifted = ReadNumber(QString(zeros, u'0') + text);
+            check(std::memcmp(&shifted, &value, sizeof value) == 0);
+        }
+    }
+
     IsLongerThan(text, 27);
 
     for (Route route :
