@@ -237,16 +237,18 @@ double ReadNumber(QStringView text)
 {
     const QChar *p = text.begin();
     const QChar *const end = text.end();
-    while (p != end && p->isSpace())
-        ++p;
     bool negative = false;
-    if (p != end && (*p == u'+' || isMinus(*p))) {
-        negative = isMinus(*p);
-        ++p;
+    if (p != end && !isDigit(*p)) { // most numbers start with their first digit
+        while (p != end && p->isSpace())
+            ++p;
+        if (p != end && (*p == u'+' || isMinus(*p))) {
+            negative = isMinus(*p);
+            ++p;
+        }
+        if (p != end && *p == Infinity)
+            return negative ? -std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::infinity();
     }
-    if (p != end && *p == Infinity)
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
     const double magnitude = readShort(p, end);
     if (std::isnan(magnitude))
         return 0.0;
