@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "resources/icon.h"
+#include "ui/images.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 #include "program.h"
 
-#include "about_window/form2.h"
-#include "main_window/form1.h"
+#include "about_window/aboutwindow.h"
+#include "main_window/mainwindow.h"
 
 Program::Program(Platform outside, QObject *parent) : QObject(parent), platform(std::move(outside))
 {}
@@ -9,18 +9,18 @@ Program::Program(Platform outside, QObject *parent) : QObject(parent), platform(
 Program::~Program()
 {
     ending = true;
-    delete form2;
-    delete form1;
+    delete currentAbout;
+    delete currentMain;
 }
 
-Form1 *Program::mainWindow() const
+MainWindow *Program::mainWindow() const
 {
-    return form1;
+    return currentMain;
 }
 
-Form2 *Program::aboutWindow() const
+AboutWindow *Program::aboutWindow() const
 {
-    return form2;
+    return currentAbout;
 }
 
 void Program::start()
@@ -30,51 +30,51 @@ void Program::start()
 
 void Program::showMainWindow()
 {
-    if (!form1) {
-        form1 = new Form1(platform.showMessage);
-        connect(form1, &Form1::aboutRequested, this, &Program::showAboutWindow);
-        connect(form1, &Form1::exitConfirmed, this, &Program::exitProgram);
-        connect(form1, &QObject::destroyed, this, &Program::mainWindowClosed);
+    if (!currentMain) {
+        currentMain = new MainWindow(platform.showMessage);
+        connect(currentMain, &MainWindow::aboutRequested, this, &Program::showAboutWindow);
+        connect(currentMain, &MainWindow::exitConfirmed, this, &Program::exitProgram);
+        connect(currentMain, &QObject::destroyed, this, &Program::mainWindowClosed);
     }
-    form1->show();
-    form1->raise();
-    form1->activateWindow();
+    currentMain->show();
+    currentMain->raise();
+    currentMain->activateWindow();
 }
 
 void Program::showAboutWindow()
 {
-    if (!form2) {
-        form2 = new Form2(platform.timeOfDay);
-        connect(form2, &Form2::okClicked, this, &Program::showMainWindow);
-        connect(form2, &QObject::destroyed, this, &Program::aboutWindowClosed);
+    if (!currentAbout) {
+        currentAbout = new AboutWindow(platform.timeOfDay);
+        connect(currentAbout, &AboutWindow::okClicked, this, &Program::showMainWindow);
+        connect(currentAbout, &QObject::destroyed, this, &Program::aboutWindowClosed);
     }
-    form2->show();
-    form2->raise();
-    form2->activateWindow();
+    currentAbout->show();
+    currentAbout->raise();
+    currentAbout->activateWindow();
 }
 
 void Program::exitProgram()
 {
     ending = true;
-    if (form2)
-        form2->hide();
-    if (form1)
-        form1->hide();
+    if (currentAbout)
+        currentAbout->hide();
+    if (currentMain)
+        currentMain->hide();
     platform.quit();
 }
 
 void Program::mainWindowClosed()
 {
-    if (ending || (form2 && form2->isVisible()))
+    if (ending || (currentAbout && currentAbout->isVisible()))
         return;
     ending = true;
-    delete form2; // hidden: it goes with the main window
+    delete currentAbout; // hidden: it goes with the main window
     platform.quit();
 }
 
 void Program::aboutWindowClosed()
 {
-    if (ending || form1)
+    if (ending || currentMain)
         return;
     ending = true;
     platform.quit();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "about_window/clock.h"
-#include "main_window/showmessage.h"
+#include "conversion/clock.h"
+#include "ui/messagebox.h"
 
 #include <QObject>
 #include <QPointer>
 
-class Form1;
-class Form2;
+class AboutWindow;
+class MainWindow;
 
 // What the program takes from the outside world. main() wires the real things; tests wire
 // recorders, so that no test waits on a message box, the time of day or a real exit.
@@ -32,8 +32,8 @@ public:
 
     void start();
 
-    Form1 *mainWindow() const;
-    Form2 *aboutWindow() const;
+    MainWindow *mainWindow() const;
+    AboutWindow *aboutWindow() const;
 
 private:
     void showMainWindow();
@@ -43,7 +43,8 @@ private:
     void aboutWindowClosed();
 
     Platform platform;
-    QPointer<Form1> form1;
-    QPointer<Form2> form2;
+    // The windows while they are loaded; null once closed.
+    QPointer<MainWindow> currentMain;
+    QPointer<AboutWindow> currentAbout;
     bool ending = false;
 };

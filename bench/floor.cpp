@@ -2,6 +2,8 @@
 // in the same places, and nothing else: no translations, no icon, no seams, no About window.
 // Калорикон cannot start faster than this with the same toolkit.
 
+#include "main_window/mainwindowlayout.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,30 +14,33 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace Layout = MainWindowLayout;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Калорикон"));
     auto *client = new QWidget(&window);
-    client->setFixedSize(332, 340);
+    client->setFixedSize(Layout::Client.geometry().size());
     window.setCentralWidget(client);
 
     auto *source = new QGroupBox(QStringLiteral("Исходная температура:"), client);
-    source->setGeometry(0, 0, 329, 161);
-    (new QPlainTextEdit(client))->setGeometry(16, 32, 65, 49);
-    (new QPushButton(QStringLiteral("Посчитать"), source))->setGeometry(16, 104, 73, 41);
+    source->setGeometry(Layout::SourceFrame.geometry());
+    (new QPlainTextEdit(client))->setGeometry(Layout::Input.geometry());
+    (new QPushButton(QStringLiteral("Посчитать"), source))
+        ->setGeometry(Layout::CalculateButton.geometry());
     auto *target = new QGroupBox(QStringLiteral("В чём нужен результат"), client);
-    target->setGeometry(0, 176, 329, 153);
+    target->setGeometry(Layout::TargetFrame.geometry());
     const char *captions[] = {"C*", "F*", "По Кельвину", "Реомюр"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ScaleCount; ++i) {
         (new QRadioButton(QString::fromUtf8(captions[i]), client))
-            ->setGeometry(128, 24 + 32 * i, 185, 17);
+            ->setGeometry(Layout::SourceButtons[i].geometry());
         (new QRadioButton(QString::fromUtf8(captions[i]), target))
-            ->setGeometry(8, 24 + 32 * i, 185, 17);
+            ->setGeometry(Layout::TargetButtons[i].geometry());
     }
     auto *result = new QLabel(target);
-    result->setGeometry(200, 48, 121, 33);
+    result->setGeometry(Layout::Result.geometry());
     result->setFont(QFont(QStringLiteral("MS Sans Serif"), 18));
 
     window.menuBar()->addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("Выход"));

@@ -94,3 +94,15 @@ void ReaumurToKelvin(const QString &text, QString &result)
     ReaumurToCelsius(text, result);
     CelsiusToKelvin(result, result);
 }
+
+Route RouteBetween(Scale from, Scale to)
+{
+    // Rows are the scale converted from, columns the scale converted to.
+    static constexpr Route table[ScaleCount][ScaleCount] = {
+        {nullptr, CelsiusToFahrenheit, CelsiusToKelvin, CelsiusToReaumur},
+        {FahrenheitToCelsius, nullptr, FahrenheitToKelvin, FahrenheitToReaumur},
+        {KelvinToCelsius, KelvinToFahrenheit, nullptr, KelvinToReaumur},
+        {ReaumurToCelsius, ReaumurToFahrenheit, ReaumurToKelvin, nullptr},
+    };
+    return table[int(from)][int(to)];
+}

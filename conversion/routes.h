@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/scale.h"
+
 #include <QString>
 
 // The twelve conversion routes. Each reads the typed text and writes its answer into the result
@@ -21,3 +23,6 @@ void KelvinToReaumur(const QString &input, QString &result);
 void ReaumurToCelsius(const QString &input, QString &result);
 void ReaumurToFahrenheit(const QString &input, QString &result);
 void ReaumurToKelvin(const QString &input, QString &result);
+
+// The route from one scale to another; there is none from a scale to itself (nullptr).
+Route RouteBetween(Scale from, Scale to);

@@ -1,5 +1,5 @@
 #pragma once
 
-// The four scales, always in this order: both option groups, the selection flags and the route
-// table follow it.
+// The four scales, always in this order: both option groups and the route table follow it.
 enum class Scale { Celsius, Fahrenheit, Kelvin, Reaumur };
+inline constexpr int ScaleCount = 4;

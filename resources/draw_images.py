@@ -7,9 +7,11 @@ kalorikon.svg: the program icon, a thermometer on a round-cornered tile, also re
 sizes of the desktop's icon theme (icons/N.png).
 
 Run it from anywhere after changing a drawing; the PNGs beside it are what the program embeds.
+Given a folder, it writes there instead (the tests compare that with what is committed).
 """
 import pathlib
 import subprocess
+import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 
@@ -119,20 +121,20 @@ def icon():
     ])
 
 
-def render(svg_name, png_name, width):
-    subprocess.run(["rsvg-convert", "-w", str(width), "-o", str(HERE / png_name),
-                    str(HERE / svg_name)], check=True)
+def render(out, svg_name, png_name, width):
+    subprocess.run(["rsvg-convert", "-w", str(width), "-o", str(out / png_name),
+                    str(out / svg_name)], check=True)
 
 
-def main():
-    (HERE / "thermometer.svg").write_text(thermometer(), encoding="utf-8")
-    (HERE / "kalorikon.svg").write_text(icon(), encoding="utf-8")
-    render("thermometer.svg", "thermometer.png", WIDTH)
-    render("thermometer.svg", "thermometer@2x.png", WIDTH * 2)
-    (HERE / "icons").mkdir(exist_ok=True)
+def main(out):
+    (out / "thermometer.svg").write_text(thermometer(), encoding="utf-8")
+    (out / "kalorikon.svg").write_text(icon(), encoding="utf-8")
+    render(out, "thermometer.svg", "thermometer.png", WIDTH)
+    render(out, "thermometer.svg", "thermometer@2x.png", WIDTH * 2)
+    (out / "icons").mkdir(exist_ok=True)
     for size in ICON_SIZES:
-        render("kalorikon.svg", f"icons/{size}.png", size)
+        render(out, "kalorikon.svg", f"icons/{size}.png", size)
 
 
 if __name__ == "__main__":
-    main()
+    main(pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else HERE)

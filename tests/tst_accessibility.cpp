@@ -1,11 +1,7 @@
 // What a screen reader hears, read through QAccessible, and the keyboard alone reaching
 // everything.
 
-#include "about_window/form2.h"
-#include "app/program.h"
-#include "main_window/form1.h"
-#include "support/messagerecorder.h"
-#include "support/windows.h"
+#include "support/programfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -48,32 +44,28 @@ private slots:
     void f10AndAltOpenTheMenus();
 
 private:
-    Form1 *main() const { return program->mainWindow(); }
-    Form2 *about() const { return program->aboutWindow(); }
-    void openAbout()
+    bool openAbout()
     {
-        QTest::keyClick(main(), Qt::Key_F1);
-        QVERIFY(QTest::qWaitForWindowExposed(about()));
+        QTest::keyClick(fixture.mainWindow(), Qt::Key_F1);
+        return fixture.aboutWindow() && QTest::qWaitForWindowExposed(fixture.aboutWindow()) &&
+               about.find(fixture.aboutWindow());
     }
-    QString result() const { return child(main(), "Label1")->property("text").toString(); }
 
-    MessageRecorder messages;
-    int quits = 0;
-    Program *program = nullptr;
+    ProgramFixture fixture;
+    MainControls &main = fixture.main;
+    AboutControls &about = fixture.about;
 };
 
 void TestAccessibility::init()
 {
-    program = new Program({messages.seam(), [] { return QTime(9, 5, 7); }, [this] { ++quits; }});
-    program->start();
-    main()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main()));
+    QVERIFY(fixture.start(QTime(9, 5, 7)));
+    fixture.mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.mainWindow()));
 }
 
 void TestAccessibility::cleanup()
 {
-    delete program;
-    processDeletes();
+    QVERIFY(fixture.stop());
 }
 
 void TestAccessibility::namesAndRoles_data()
@@ -120,10 +112,14 @@ void TestAccessibility::namesAndRoles()
     QFETCH(QString, spoken);
     QFETCH(QString, description);
 
-    if (inAbout)
-        openAbout();
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(
-        child(inAbout ? static_cast<QWidget *>(about()) : main(), controlName.constData()));
+    QWidget *window = fixture.mainWindow();
+    if (inAbout) {
+        QVERIFY(openAbout());
+        window = fixture.aboutWindow();
+    }
+    QWidget *control = nullptr;
+    QVERIFY(findControl(window, controlName.constData(), control));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
     QVERIFY(face);
     QCOMPARE(int(face->role()), role);
     QCOMPARE(face->text(QAccessible::Name), spoken);
@@ -141,21 +137,19 @@ QString spokenName(QWidget *widget)
 
 void TestAccessibility::resultIsSpoken()
 {
-    QTest::keyClicks(child(main(), "Text1"), u"100"_s);
-    child<QRadioButton>(main(), "Option1")->click();
-    child<QRadioButton>(main(), "Option7")->click();
-    QTest::mouseClick(child<QAbstractButton>(main(), "Command1"), Qt::LeftButton);
-    QCOMPARE(spokenName(child(main(), "Label1")), u"Результат: 212"_s);
+    QTest::keyClicks(main.input, u"100"_s);
+    main.source[int(Scale::Celsius)]->click();
+    main.target[int(Scale::Fahrenheit)]->click();
+    QTest::mouseClick(main.calculate, Qt::LeftButton);
+    QCOMPARE(spokenName(main.result), u"Результат: 212"_s);
 }
 
 void TestAccessibility::clockIsSpoken()
 {
-    openAbout();
-    auto *timer = about()->findChild<QTimer *>(u"Timer1"_s);
-    QTimerEvent tick(timer->timerId());
-    QCoreApplication::sendEvent(timer, &tick);
-    QCOMPARE(spokenName(child(about(), "Label1")), u"Секунды: 08"_s);
-    QCOMPARE(spokenName(child(about(), "Label2")), u"Минуты: 05"_s);
+    QVERIFY(openAbout());
+    QVERIFY(fixture.tick());
+    QCOMPARE(spokenName(about.seconds), u"Секунды: 08"_s);
+    QCOMPARE(spokenName(about.minutes), u"Минуты: 05"_s);
 }
 
 // Fahrenheit to Celsius without the mouse: type, Tab into the source group, arrow to F* and
@@ -166,7 +160,7 @@ void TestAccessibility::keyboardAloneConverts()
     auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
-    QTRY_COMPARE(QApplication::focusWidget(), child(main(), "Text1"));
+    QTRY_COMPARE(QApplication::focusWidget(), main.input);
     QTest::keyClicks(QApplication::focusWidget(), u"212"_s);
     press(Qt::Key_Tab);
     press(Qt::Key_Down);
@@ -176,33 +170,34 @@ void TestAccessibility::keyboardAloneConverts()
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Up);
     press(Qt::Key_Space);
-    QVERIFY(child<QRadioButton>(main(), "Option2")->isChecked());
-    QVERIFY(child<QRadioButton>(main(), "Option8")->isChecked());
+    QVERIFY(main.source[int(Scale::Fahrenheit)]->isChecked());
+    QVERIFY(main.target[int(Scale::Celsius)]->isChecked());
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), child(main(), "Command1"));
+    QCOMPARE(QApplication::focusWidget(), main.calculate);
     press(Qt::Key_Space);
-    QCOMPARE(result(), u"100"_s);
+    QCOMPARE(main.result->text(), u"100"_s);
 }
 
 void TestAccessibility::f10AndAltOpenTheMenus()
 {
-    auto *file = main()->findChild<QMenu *>(u"mnuFail"_s);
-    auto *help = main()->findChild<QMenu *>(u"mnuPomosh"_s);
+    QMenu *file = main.fileMenu;
+    QMenu *help = main.helpMenu;
+    MainWindow *window = fixture.mainWindow();
 
-    QTest::keyClick(main(), Qt::Key_F10);
+    QTest::keyClick(window, Qt::Key_F10);
     QTRY_VERIFY(file->isVisible());
-    QCOMPARE(main()->menuBar()->activeAction(), file->menuAction());
+    QCOMPARE(window->menuBar()->activeAction(), file->menuAction());
     QTest::keyClick(file, Qt::Key_Escape);
-    QTest::keyClick(main()->menuBar(), Qt::Key_Escape);
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!file->isVisible());
 
     // Alt with the underlined letter: П of "Помощь", then О of "О программе".
-    main()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main()));
-    type(main(), u'П', Qt::AltModifier);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    type(window, u'П', Qt::AltModifier);
     QTRY_VERIFY(help->isVisible());
     type(help, u'О');
-    QTRY_VERIFY(about() && about()->isVisible());
+    QTRY_VERIFY(fixture.aboutWindow() && fixture.aboutWindow()->isVisible());
 }
 
 QTEST_MAIN(TestAccessibility)

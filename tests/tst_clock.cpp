@@ -1,4 +1,4 @@
-#include "about_window/clock.h"
+#include "conversion/clock.h"
 
 #include <QTest>
 

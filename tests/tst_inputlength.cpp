@@ -1,4 +1,4 @@
-#include "main_window/inputlength.h"
+#include "conversion/inputlength.h"
 
 #include <QTest>
 

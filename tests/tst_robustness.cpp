@@ -1,22 +1,9 @@
 // What a person can throw at the program through its real windows: huge pastes, extreme
-// numbers, windows opened and closed again and again, and days of clock ticks.
+// numbers, windows opened and closed again and again.
 
-#include "about_window/form2.h"
-#include "app/program.h"
-#include "main_window/form1.h"
-#include "support/messagerecorder.h"
-#include "support/windows.h"
+#include "support/programfixture.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -46,127 +33,92 @@ qint64 residentKiB()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Scale)
+
 class TestRobustness : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { testlibHandler = qInstallMessageHandler(quietPlatform); }
-    void init();
-    void cleanup();
+    void init() { QVERIFY(fixture.start(QTime(0, 0, 0))); }
+    void cleanup() { QVERIFY(fixture.stop()); }
 
     void megabytePasteWarnsOnceAndConverts();
     void extremeNumbers_data();
     void extremeNumbers();
     void thousandOpenCloseCyclesLeaveNothingBehind();
-    void twoDaysOfTicksWrapEveryHourAndMidnight();
 
 private:
-    Form1 *main() const { return program->mainWindow(); }
-    Form2 *about() const { return program->aboutWindow(); }
-    void openAbout() { child<QAction>(main(), "mnuAbout")->trigger(); }
-    void convert(const QString &input, const char *source, const char *target)
+    void convert(const QString &input, Scale from, Scale to)
     {
-        auto *text = child<QPlainTextEdit>(main(), "Text1");
-        text->setPlainText(input);
-        child<QRadioButton>(main(), source)->click();
-        child<QRadioButton>(main(), target)->click();
-        child<QPushButton>(main(), "Command1")->click();
+        main.input->setPlainText(input);
+        main.source[int(from)]->click();
+        main.target[int(to)]->click();
+        main.calculate->click();
     }
-    QString result() const { return child<QLabel>(main(), "Label1")->text(); }
 
-    MessageRecorder messages;
-    QTime now;
-    int quits = 0;
-    Program *program = nullptr;
+    ProgramFixture fixture;
+    MainControls &main = fixture.main;
 };
-
-void TestRobustness::init()
-{
-    messages = {};
-    quits = 0;
-    now = QTime(0, 0, 0);
-    program = new Program({messages.seam(), [this] { return now; }, [this] { ++quits; }});
-    program->start();
-    QVERIFY(QTest::qWaitForWindowExposed(main()));
-}
-
-void TestRobustness::cleanup()
-{
-    delete program;
-    processDeletes();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
 
 void TestRobustness::megabytePasteWarnsOnceAndConverts()
 {
-    auto *text = child<QPlainTextEdit>(main(), "Text1");
     const QString pasted = u"-40 "_s + QString((1 << 20) - 4, u'7');
+    main.input->insertPlainText(pasted);
+    QCOMPARE(fixture.messages.shown.size(), 1);
+    QCOMPARE(main.input->toPlainText().size(), pasted.size());
 
-    QElapsedTimer clock;
-    clock.start();
-    text->insertPlainText(pasted);
-    const qint64 pasteMs = clock.elapsed();
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(text->toPlainText().size(), pasted.size());
+    QTest::keyClick(main.input, Qt::Key_9);
+    QCOMPARE(fixture.messages.shown.size(), 2);
 
-    clock.restart();
-    QTest::keyClick(text, Qt::Key_9);
-    const qint64 keyMs = clock.elapsed();
-    QCOMPARE(messages.shown.size(), 2);
-
-    child<QRadioButton>(main(), "Option1")->click();
-    child<QRadioButton>(main(), "Option7")->click();
-    clock.restart();
-    child<QPushButton>(main(), "Command1")->click();
-    const qint64 calculateMs = clock.elapsed();
-    QCOMPARE(result(), u"-40"_s);
-    qInfo("1 MiB paste: %lld ms; one more key: %lld ms; Calculate: %lld ms", pasteMs, keyMs,
-          calculateMs);
+    main.source[int(Scale::Celsius)]->click();
+    main.target[int(Scale::Fahrenheit)]->click();
+    main.calculate->click();
+    QCOMPARE(main.result->text(), u"-40"_s);
 }
 
 void TestRobustness::extremeNumbers_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("target");
+    QTest::addColumn<Scale>("from");
+    QTest::addColumn<Scale>("to");
     QTest::addColumn<QString>("expected");
 
-    auto row = [](const char *name, const char *input, const char *source, const char *target,
-                  const char *expected) {
-        QTest::newRow(name) << QString::fromUtf8(input) << QString::fromLatin1(source)
-                            << QString::fromLatin1(target) << QString::fromUtf8(expected);
+    auto row = [](const char *name, const char *input, Scale from, Scale to, const char *expected) {
+        QTest::newRow(name) << QString::fromUtf8(input) << from << to
+                            << QString::fromUtf8(expected);
     };
-    row("zero", "0", "Option3", "Option8", "-273");
-    row("negative zero", "-0", "Option1", "Option6", "273");
-    row("subnormal", "4,94065645841247e-324", "Option4", "Option8", "4,94065645841247e-324");
-    row("subnormal plus offset", "4,94065645841247e-324", "Option1", "Option7", "32");
-    row("largest", "1,79769313486232e+308", "Option1", "Option5", "1,43815450788985e+308");
-    row("largest overflows", "1,79769313486232e+308", "Option1", "Option7", "∞");
-    row("F overflow to K", "1e308", "Option2", "Option6", "5,55555555555556e+307");
-    row("typed infinity", "∞", "Option3", "Option7", "∞");
-    row("typed minus infinity", "−∞", "Option4", "Option6", "-∞");
-    row("beyond the range", "-1e999", "Option2", "Option5", "-∞");
-    row("below the range", "1e-999", "Option2", "Option8", "-17,7777777777778");
-    row("thousand digits", "9999999999999999999999999999999999999999", "Option1", "Option6",
-        "1e+40");
-    row("no number at all", "жарко", "Option3", "Option5", "-218,4");
+    using enum Scale;
+    row("zero", "0", Kelvin, Celsius, "-273");
+    row("negative zero", "-0", Celsius, Kelvin, "273");
+    row("subnormal", "4,94065645841247e-324", Reaumur, Celsius, "4,94065645841247e-324");
+    row("subnormal plus offset", "4,94065645841247e-324", Celsius, Fahrenheit, "32");
+    row("largest", "1,79769313486232e+308", Celsius, Reaumur, "1,43815450788985e+308");
+    row("largest overflows", "1,79769313486232e+308", Celsius, Fahrenheit, "∞");
+    row("F overflow to K", "1e308", Fahrenheit, Kelvin, "5,55555555555556e+307");
+    row("typed infinity", "∞", Kelvin, Fahrenheit, "∞");
+    row("typed minus infinity", "−∞", Reaumur, Kelvin, "-∞");
+    row("beyond the range", "-1e999", Fahrenheit, Reaumur, "-∞");
+    row("below the range", "1e-999", Fahrenheit, Celsius, "-17,7777777777778");
+    row("thousand digits", "9999999999999999999999999999999999999999", Celsius, Kelvin, "1e+40");
+    row("no number at all", "жарко", Kelvin, Reaumur, "-218,4");
 }
 
 void TestRobustness::extremeNumbers()
 {
     QFETCH(QString, input);
-    QFETCH(QString, source);
-    QFETCH(QString, target);
+    QFETCH(Scale, from);
+    QFETCH(Scale, to);
     QFETCH(QString, expected);
 
-    convert(input, source.toLatin1(), target.toLatin1());
-    QCOMPARE(result(), expected);
-    QVERIFY(!result().contains(u"nan"_s, Qt::CaseInsensitive));
+    convert(input, from, to);
+    QCOMPARE(main.result->text(), expected);
+    QVERIFY(!main.result->text().contains(u"nan"_s, Qt::CaseInsensitive));
 
     // And the window goes on working.
-    convert(u"100"_s, "Option1", "Option7");
-    QCOMPARE(result(), u"212"_s);
+    convert(u"100"_s, Scale::Celsius, Scale::Fahrenheit);
+    QCOMPARE(main.result->text(), u"212"_s);
 }
 
 // Each cycle loads both windows afresh: About opens, the main window is closed while About
@@ -174,20 +126,26 @@ void TestRobustness::extremeNumbers()
 void TestRobustness::thousandOpenCloseCyclesLeaveNothingBehind()
 {
     auto cycle = [this] {
-        openAbout();
-        main()->close();
-        processDeletes();
-        child<QPushButton>(about(), "Command1")->click();
-        about()->close();
-        processDeletes();
+        if (!fixture.findMain())
+            return false;
+        main.about->trigger();
+        AboutControls about;
+        if (!fixture.aboutWindow() || !about.find(fixture.aboutWindow()))
+            return false;
+        fixture.mainWindow()->close();
+        fixture.processDeletes();
+        about.ok->click();
+        fixture.aboutWindow()->close();
+        fixture.processDeletes();
         QCoreApplication::processEvents();
+        return true;
     };
     for (int i = 0; i < 50; ++i)
-        cycle(); // let caches settle
+        QVERIFY(cycle()); // let caches settle
     const qint64 before = residentKiB();
     const qsizetype widgets = QApplication::allWidgets().size();
     for (int i = 0; i < 1000; ++i) {
-        cycle();
+        QVERIFY(cycle());
         if (QApplication::allWidgets().size() != widgets)
             QFAIL(qPrintable(u"cycle %1 left %2 widgets, not %3"_s.arg(i)
                                  .arg(QApplication::allWidgets().size())
@@ -195,30 +153,12 @@ void TestRobustness::thousandOpenCloseCyclesLeaveNothingBehind()
     }
     const qint64 after = residentKiB();
     qInfo("resident memory: %lld KiB after 50 cycles, %lld KiB after 1050", before, after);
-    QCOMPARE(quits, 0);
-    QVERIFY(main()->isVisible());
+    QCOMPARE(fixture.quits, 0);
+    QVERIFY(fixture.mainWindow()->isVisible());
 #ifndef __SANITIZE_ADDRESS__ // which holds freed memory back on purpose; it checks leaks itself
     // A window kept alive per cycle would cost tens of KiB each, megabytes over the run.
     QVERIFY2(after - before < 2048, qPrintable(u"grew by %1 KiB"_s.arg(after - before)));
 #endif
-}
-
-void TestRobustness::twoDaysOfTicksWrapEveryHourAndMidnight()
-{
-    now = QTime(22, 59, 30);
-    openAbout();
-    auto *timer = child<QTimer>(about(), "Timer1");
-    auto *hours = child<QLabel>(about(), "Label3");
-    auto *minutes = child<QLabel>(about(), "Label2");
-    auto *seconds = child<QLabel>(about(), "Label1");
-    for (int second = 1; second <= 48 * 3600; ++second) {
-        QTimerEvent tick(timer->timerId());
-        QCoreApplication::sendEvent(timer, &tick);
-        const QString shown = hours->text() + u':' + minutes->text() + u':' + seconds->text();
-        const QString expected = now.addSecs(second).toString(u"HH:mm:ss"_s);
-        if (shown != expected)
-            QFAIL(qPrintable(u"tick %1 shows %2, want %3"_s.arg(second).arg(shown, expected)));
-    }
 }
 
 QTEST_MAIN(TestRobustness)

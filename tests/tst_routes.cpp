@@ -3,6 +3,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Route)
+Q_DECLARE_METATYPE(Scale)
 
 class TestRoutes : public QObject
 {
@@ -11,6 +12,9 @@ class TestRoutes : public QObject
 private slots:
     void routes_data();
     void routes();
+    void routeBetween_data();
+    void routeBetween();
+    void noRouteFromAScaleToItself();
 };
 
 void TestRoutes::routes_data()
@@ -65,6 +69,51 @@ void TestRoutes::routes()
     QString holder = QStringLiteral("прошлый результат");
     route(input, holder);
     QCOMPARE(holder, result);
+}
+
+// Every ordered pair of scales through the table, with an input that no route maps to itself and
+// twelve results that differ from one another, so that a row or column out of place shows.
+void TestRoutes::routeBetween_data()
+{
+    QTest::addColumn<Scale>("from");
+    QTest::addColumn<Scale>("to");
+    QTest::addColumn<QString>("result");
+
+    using enum Scale;
+    auto row = [](const char *name, Scale from, Scale to, const char *result) {
+        QTest::newRow(name) << from << to << QString::fromUtf8(result);
+    };
+    row("C to F", Celsius, Fahrenheit, "50");
+    row("C to K", Celsius, Kelvin, "283");
+    row("C to R", Celsius, Reaumur, "8");
+    row("F to C", Fahrenheit, Celsius, "-12,2222222222222");
+    row("F to K", Fahrenheit, Kelvin, "260,777777777778");
+    row("F to R", Fahrenheit, Reaumur, "-9,77777777777778");
+    row("K to C", Kelvin, Celsius, "-263");
+    row("K to F", Kelvin, Fahrenheit, "-441,4");
+    row("K to R", Kelvin, Reaumur, "-210,4");
+    row("R to C", Reaumur, Celsius, "12,5");
+    row("R to F", Reaumur, Fahrenheit, "54,5");
+    row("R to K", Reaumur, Kelvin, "285,5");
+}
+
+void TestRoutes::routeBetween()
+{
+    QFETCH(Scale, from);
+    QFETCH(Scale, to);
+    QFETCH(QString, result);
+
+    const Route route = RouteBetween(from, to);
+    QVERIFY(route);
+    QString holder;
+    route(QStringLiteral("10"), holder);
+    QCOMPARE(holder, result);
+}
+
+void TestRoutes::noRouteFromAScaleToItself()
+{
+    for (int scale = 0; scale < ScaleCount; ++scale)
+        QVERIFY(!RouteBetween(Scale(scale), Scale(scale)));
 }
 
 QTEST_APPLESS_MAIN(TestRoutes)

@@ -2,9 +2,9 @@
 // (lone surrogates included), the number texts, the input-length count and every route must
 // neither crash nor produce NaN, and a value once written must read back to the same text.
 
+#include "conversion/inputlength.h"
 #include "conversion/numbertext.h"
 #include "conversion/routes.h"
-#include "main_window/inputlength.h"
 
 #include <QString>
 

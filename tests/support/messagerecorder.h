@@ -1,29 +1,32 @@
 #pragma once
 
-#include "main_window/showmessage.h"
+#include "ui/messagebox.h"
 
 #include <QList>
 #include <QString>
 
 // Stands in for the message box: records every box the program shows and answers with the
-// answers queued for it, or OK when none is queued.
+// answers queued for it, or with the box's first button when none is queued.
 struct MessageRecorder
 {
     struct Shown
     {
         QString text;
-        int style;
-        QString title;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
     };
 
     QList<Shown> shown;
-    QList<int> answers;
+    QList<QMessageBox::StandardButton> answers;
 
     ShowMessage seam()
     {
-        return [this](QWidget *, const QString &text, int style, const QString &title) {
-            shown.append({text, style, title});
-            return answers.isEmpty() ? Message::AnswerOk : answers.takeFirst();
+        return [this](QWidget *, const QString &text, QMessageBox::Icon icon,
+                      QMessageBox::StandardButtons buttons) {
+            shown.append({text, icon, buttons});
+            if (!answers.isEmpty())
+                return answers.takeFirst();
+            return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
         };
     }
 };

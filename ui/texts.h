@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/scale.h"
+
 #include <QStringView>
 
 // The program's own words. The scale captions "C*" and "F*" are Latin letters; the OK button of
@@ -8,10 +10,8 @@ namespace Texts {
 
 inline constexpr QStringView AppTitle = u"Калорикон";
 
-inline constexpr QStringView CelsiusCaption = u"C*";
-inline constexpr QStringView FahrenheitCaption = u"F*";
-inline constexpr QStringView KelvinCaption = u"По Кельвину";
-inline constexpr QStringView ReaumurCaption = u"Реомюр";
+// The same in both groups, indexed by Scale.
+inline constexpr QStringView ScaleCaptions[ScaleCount] = {u"C*", u"F*", u"По Кельвину", u"Реомюр"};
 
 inline constexpr QStringView SourceFrame = u"Исходная температура:";
 inline constexpr QStringView TargetFrame = u"В чём нужен результат";
@@ -40,10 +40,8 @@ inline constexpr QStringView Disclaimer =
 
 // What a screen reader says where a caption alone says too little ("C*") or nothing (a picture).
 namespace Spoken {
-inline constexpr QStringView Celsius = u"По Цельсию";
-inline constexpr QStringView Fahrenheit = u"По Фаренгейту";
-inline constexpr QStringView Kelvin = u"По Кельвину";
-inline constexpr QStringView Reaumur = u"По Реомюру";
+inline constexpr QStringView Scales[ScaleCount] = {u"По Цельсию", u"По Фаренгейту", u"По Кельвину",
+                                                   u"По Реомюру"};
 inline constexpr QStringView SourceScale = u"Исходная шкала";
 inline constexpr QStringView TargetScale = u"Шкала результата";
 inline constexpr QStringView Input = u"Исходная температура";

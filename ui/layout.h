@@ -14,6 +14,23 @@ constexpr int twipsToPixels(int twips)
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
 
+// Where a control sits in its window, in twips, relative to the client area or to the frame it
+// is in, and the name automation finds it by.
+struct Placement
+{
+    const char *name;
+    int left;
+    int top;
+    int width;
+    int height;
+
+    constexpr QRect geometry() const
+    {
+        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                     twipsToPixels(height));
+    }
+};
+
 // The layout was drawn for 8-point type: the desktop's own size, often 9 or 10 points, would cut
 // captions off. The face stays the desktop's.
 inline QFont layoutFont(QFont font)
@@ -22,22 +39,16 @@ inline QFont layoutFont(QFont font)
     return font;
 }
 
-constexpr QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
 // A window with a fixed single border: a title and a close button, no maximize or minimize.
 inline constexpr Qt::WindowFlags FixedBorder = Qt::MSWindowsFixedSizeDialogHint |
                                                Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// Names a control after its place in the program and puts it where the layout says.
+// Names a control and puts it where the layout says.
 template <typename Widget>
-Widget *place(Widget *widget, const char *name, const QRect &geometry)
+Widget *place(Widget *widget, const Placement &placement)
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
+    widget->setObjectName(QLatin1String(placement.name));
+    widget->setGeometry(placement.geometry());
     return widget;
 }

@@ -1,0 +1,128 @@
+#include "aboutwindow.h"
+
+#include "about_window/aboutwindowlayout.h"
+#include "ui/images.h"
+#include "ui/spoken.h"
+#include "ui/texts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace Layout = AboutWindowLayout;
+
+namespace {
+
+constexpr int TickInterval = 1000; // ms: the clock counts one second a tick
+
+QLabel *label(QStringView text, QWidget *parent, const Placement &placement)
+{
+    return place(new QLabel(text.toString(), parent), placement);
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
+    : QWidget(parent, Qt::Tool | FixedBorder) // a tool window: kept out of the task bar
+    , timeOfDay(std::move(now))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Texts::AboutTitle.toString());
+    setFixedSize(Layout::Client.geometry().size());
+    setFont(layoutFont(font()));
+    createControls();
+    startClock();
+}
+
+void AboutWindow::createControls()
+{
+    auto *picture = place(new QLabel(this), Layout::Picture);
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(thermometer(devicePixelRatioF()));
+    picture->setAccessibleName(Texts::Spoken::Picture.toString());
+    picture->setFocusPolicy(Qt::TabFocus);
+
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(QStringLiteral("Timer1"));
+    clockTimer->setInterval(TickInterval);
+
+    auto *credit = label(Texts::Credit, this, Layout::Credit);
+    credit->setAlignment(Qt::AlignCenter);
+    credit->setWordWrap(true);
+
+    auto *address = place(new QLineEdit(Texts::Contact.toString(), this), Layout::Address);
+    address->setReadOnly(true);
+    address->setFrame(false);
+    QPalette palette = address->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    address->setPalette(palette);
+    address->setCursorPosition(0);
+    address->setToolTip(address->text()); // the box is narrower than the address
+    address->setAccessibleName(Texts::Spoken::Contact.toString());
+
+    hoursLabel = label({}, this, Layout::Hours);
+    auto *hoursUnit = label(Texts::Hours, this, Layout::HoursUnit);
+    minutesLabel = label({}, this, Layout::Minutes);
+    auto *minutesUnit = label(Texts::Minutes, this, Layout::MinutesUnit);
+    secondsLabel = label({}, this, Layout::Seconds);
+    auto *secondsUnit = label(Texts::Seconds, this, Layout::SecondsUnit);
+    // Top-aligned like their units, so each number stands on the line of its unit.
+    for (QLabel *clockLabel :
+         {hoursLabel, hoursUnit, minutesLabel, minutesUnit, secondsLabel, secondsUnit})
+        clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *disclaimer = label(Texts::Disclaimer, this, Layout::Disclaimer);
+    disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    disclaimer->setWordWrap(true);
+
+    auto *okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton);
+    okButton->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
+
+    setTabOrder(okButton, address);
+    setTabOrder(address, picture);
+    okButton->setFocus();
+
+    connect(okButton, &QPushButton::clicked, this, &AboutWindow::acceptAndHide);
+    connect(clockTimer, &QTimer::timeout, this, &AboutWindow::tick);
+}
+
+void AboutWindow::startClock()
+{
+    showClock(StartClock(timeOfDay));
+    clockTimer->start();
+}
+
+void AboutWindow::acceptAndHide()
+{
+    hide(); // stays loaded: the clock goes on counting
+    emit okClicked();
+}
+
+void AboutWindow::tick()
+{
+    ClockFace clock = clockFace();
+    TickClock(clock);
+    showClock(clock);
+}
+
+ClockFace AboutWindow::clockFace() const
+{
+    return {hoursLabel->text(), minutesLabel->text(), secondsLabel->text()};
+}
+
+void AboutWindow::showClock(const ClockFace &clock)
+{
+    // Only what changed, so that a tick repaints the seconds alone.
+    for (auto [label, text] :
+         {std::pair{hoursLabel, &clock.hours}, std::pair{minutesLabel, &clock.minutes},
+          std::pair{secondsLabel, &clock.seconds}}) {
+        if (label->text() != *text)
+            label->setText(*text);
+    }
+    setSpokenName(hoursLabel, Texts::Spoken::HoursAre.toString().arg(clock.hours));
+    setSpokenName(minutesLabel, Texts::Spoken::MinutesAre.toString().arg(clock.minutes));
+    setSpokenName(secondsLabel, Texts::Spoken::SecondsAre.toString().arg(clock.seconds));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "conversion/clock.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The About window: the thermometer picture, the credit line, the author's address, a running
+// clock and the disclaimer. The clock starts from the time of day when the window is made and
+// then counts the ticks of its timer, shown or hidden, until the window is closed; the window
+// deletes itself then. Its OK button hides it and asks for the main window (okClicked).
+class AboutWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AboutWindow(TimeOfDay now, QWidget *parent = nullptr);
+
+signals:
+    void okClicked();
+
+private:
+    void createControls();
+    void startClock();
+    void tick();
+    void acceptAndHide();
+    ClockFace clockFace() const;
+    void showClock(const ClockFace &clock);
+
+    TimeOfDay timeOfDay;
+
+    QTimer *clockTimer = nullptr;
+    QLabel *hoursLabel = nullptr;
+    QLabel *minutesLabel = nullptr;
+    QLabel *secondsLabel = nullptr;
+};

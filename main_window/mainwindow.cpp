@@ -1,0 +1,199 @@
+#include "mainwindow.h"
+
+#include "conversion/inputlength.h"
+#include "conversion/routes.h"
+#include "main_window/mainwindowlayout.h"
+#include "ui/spoken.h"
+#include "ui/texts.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace Layout = MainWindowLayout;
+
+namespace {
+
+constexpr int LongInputLimit = 27;
+constexpr qreal ResultPointSize = 18;
+constexpr qreal SmallestResultPointSize = 6;
+
+// Alt and the underlined letter open a menu or run an item.
+QString withMnemonic(QStringView caption)
+{
+    return u'&' + caption.toString();
+}
+
+// One group of option buttons, one per scale, each with the scale as its id. The group is a
+// QButtonGroup of its own: the source buttons share their parent with the target frame, and
+// exclusivity must not depend on who the parent is.
+QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleCount],
+                           QStringView description, QObject *owner)
+{
+    auto *group = new QButtonGroup(owner);
+    for (int scale = 0; scale < ScaleCount; ++scale) {
+        auto *button = place(new QRadioButton(Texts::ScaleCaptions[scale].toString(), parent),
+                             placements[scale]);
+        button->setAccessibleName(Texts::Spoken::Scales[scale].toString());
+        button->setAccessibleDescription(description.toString());
+        group->addButton(button, scale);
+    }
+    return group;
+}
+
+} // namespace
+
+MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | FixedBorder), showMessage(std::move(messages))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Texts::AppTitle.toString());
+    setFont(layoutFont(font()));
+    createControls();
+    createMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    input->setFocus();
+}
+
+void MainWindow::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(Layout::Client.geometry().size());
+    setCentralWidget(client);
+
+    // Made in this order so that the source buttons, which belong to the window, lie above the
+    // frame whose area they share.
+    auto *sourceFrame =
+        place(new QGroupBox(Texts::SourceFrame.toString(), client), Layout::SourceFrame);
+    input = place(new QPlainTextEdit(client), Layout::Input);
+    input->setTabChangesFocus(true);
+    // The box is small: its lines wrap, and scroll bars would take half of it.
+    input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Qt's default wrap looks for a word boundary before breaking anywhere, which is quadratic
+    // in the length of a word: a pasted megabyte of digits took minutes. Numbers have no words.
+    input->setWordWrapMode(QTextOption::WrapAnywhere);
+    input->setAccessibleName(Texts::Spoken::Input.toString());
+    calculateButton =
+        place(new QPushButton(Texts::Calculate.toString(), sourceFrame), Layout::CalculateButton);
+    sourceButtons = scaleButtons(client, Layout::SourceButtons, Texts::Spoken::SourceScale, this);
+
+    auto *targetFrame =
+        place(new QGroupBox(Texts::TargetFrame.toString(), client), Layout::TargetFrame);
+    targetButtons =
+        scaleButtons(targetFrame, Layout::TargetButtons, Texts::Spoken::TargetScale, this);
+
+    resultLabel = place(new QLabel(targetFrame), Layout::Result);
+    QFont resultFont(QStringLiteral("MS Sans Serif"));
+    resultFont.setStyleHint(QFont::SansSerif); // where that face is missing
+    resultFont.setPointSizeF(ResultPointSize);
+    resultLabel->setFont(resultFont);
+    // The result can be reached with Tab, selected and copied.
+    resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    resultLabel->setFocusPolicy(Qt::StrongFocus);
+    resultLabel->setAccessibleName(Texts::Spoken::Result.toString());
+
+    // The order of the layout's numbers: the target buttons are numbered from the bottom up.
+    QList<QWidget *> tabOrder{input};
+    for (QAbstractButton *button : sourceButtons->buttons())
+        tabOrder.append(button);
+    tabOrder.append(calculateButton);
+    const QList<QAbstractButton *> targets = targetButtons->buttons();
+    std::copy(targets.rbegin(), targets.rend(), std::back_inserter(tabOrder));
+    tabOrder.append(resultLabel);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(input, &QPlainTextEdit::textChanged, this, &MainWindow::warnIfLong);
+}
+
+void MainWindow::createMenus()
+{
+    QMenu *fileMenu = menuBar()->addMenu(withMnemonic(Texts::FileMenu));
+    fileMenu->setObjectName(QStringLiteral("mnuFail"));
+    QAction *exitAction =
+        fileMenu->addAction(withMnemonic(Texts::ExitItem), this, &MainWindow::confirmExit);
+    exitAction->setObjectName(QStringLiteral("mnuEnd"));
+
+    QMenu *helpMenu = menuBar()->addMenu(withMnemonic(Texts::HelpMenu));
+    helpMenu->setObjectName(QStringLiteral("mnuPomosh"));
+    QAction *aboutAction =
+        helpMenu->addAction(withMnemonic(Texts::AboutItem), this, &MainWindow::aboutRequested);
+    aboutAction->setObjectName(QStringLiteral("mnuAbout"));
+    aboutAction->setShortcut(Qt::Key_F1);
+
+    // F10 opens the first menu, as in most desktop programs.
+    auto *openMenu = new QAction(this);
+    openMenu->setShortcut(Qt::Key_F10);
+    connect(openMenu, &QAction::triggered, this,
+            [this, fileMenu] { menuBar()->setActiveAction(fileMenu->menuAction()); });
+    addAction(openMenu);
+}
+
+std::optional<Scale> MainWindow::chosenScale(const QButtonGroup *buttons) const
+{
+    const int id = buttons->checkedId();
+    if (id < 0)
+        return std::nullopt;
+    return Scale(id);
+}
+
+void MainWindow::calculate()
+{
+    const std::optional<Scale> from = chosenScale(sourceButtons);
+    const std::optional<Scale> to = chosenScale(targetButtons);
+    if (!from || !to)
+        return;
+    if (*from == *to) {
+        showMessage(this, Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
+        return;
+    }
+    QString result = resultLabel->text();
+    RouteBetween(*from, *to)(input->toPlainText(), result);
+    showResult(result);
+}
+
+// The result keeps its 18-point type while it fits the label; a longer one is set smaller rather
+// than cut off, since a cut number reads as a different number.
+void MainWindow::showResult(const QString &text)
+{
+    QFont font = resultLabel->font();
+    font.setPointSizeF(ResultPointSize);
+    const int room = resultLabel->contentsRect().width();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > room) {
+        // Proportional first; hinting can still leave it a little wide, so step down after.
+        qreal size = std::max(SmallestResultPointSize, ResultPointSize * room / width);
+        font.setPointSizeF(size);
+        while (size > SmallestResultPointSize && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPointSizeF(size = std::max(SmallestResultPointSize, size - 0.5));
+    }
+    resultLabel->setFont(font);
+    resultLabel->setText(text);
+    setSpokenName(resultLabel, Texts::Spoken::ResultIs.toString().arg(text));
+}
+
+void MainWindow::confirmExit()
+{
+    const auto answer = showMessage(this, Texts::ExitQuestion.toString(), QMessageBox::Warning,
+                                    QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        emit exitConfirmed();
+}
+
+void MainWindow::warnIfLong()
+{
+    // A warning, not a limit: the text stays as it is and Calculate still takes it.
+    if (IsLongerThan(input->toPlainText(), LongInputLimit))
+        showMessage(this, Texts::LongInputWarning.toString(), QMessageBox::Warning,
+                    QMessageBox::Ok);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "conversion/scale.h"
+#include "ui/messagebox.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The main window: the input box, the source and target scale groups, the Calculate button and
+// the result label. It converts on its own; the About and Exit commands it hands up to whoever
+// made it (aboutRequested, exitConfirmed). Every message box goes through the ShowMessage it is
+// given. It deletes itself when closed.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(ShowMessage messages, QWidget *parent = nullptr);
+
+signals:
+    void aboutRequested();
+    void exitConfirmed();
+
+private:
+    void createControls();
+    void createScaleButtons();
+    void createMenus();
+
+    void calculate();
+    void warnIfLong();
+    void confirmExit();
+    void showResult(const QString &text);
+    std::optional<Scale> chosenScale(const QButtonGroup *buttons) const;
+
+    ShowMessage showMessage;
+
+    QPlainTextEdit *input = nullptr;
+    QPushButton *calculateButton = nullptr;
+    QButtonGroup *sourceButtons = nullptr;
+    QButtonGroup *targetButtons = nullptr;
+    QLabel *resultLabel = nullptr;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "conversion/scale.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <array>
+
+// The controls of the two windows, found by the names automation knows them by. find() says
+// which control is missing and returns false, for QVERIFY(controls.find(window)).
+
+template <typename T>
+bool findControl(QObject *window, const char *name, T *&found)
+{
+    found = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qWarning("no control named %s", name);
+    return found;
+}
+
+struct MainControls
+{
+    QGroupBox *sourceFrame = nullptr;
+    QPlainTextEdit *input = nullptr;
+    QPushButton *calculate = nullptr;
+    QGroupBox *targetFrame = nullptr;
+    QLabel *result = nullptr;
+    // Indexed by Scale. The target buttons are numbered from the bottom up.
+    std::array<QRadioButton *, ScaleCount> source{};
+    std::array<QRadioButton *, ScaleCount> target{};
+    QMenu *fileMenu = nullptr;
+    QAction *exit = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *about = nullptr;
+
+    bool find(QWidget *window)
+    {
+        static constexpr const char *sourceNames[] = {"Option1", "Option2", "Option3", "Option4"};
+        static constexpr const char *targetNames[] = {"Option8", "Option7", "Option6", "Option5"};
+        // "&", not "&&": every missing control is named, not only the first.
+        bool all =
+            findControl(window, "Frame2", sourceFrame) & findControl(window, "Text1", input) &
+            findControl(window, "Command1", calculate) &
+            findControl(window, "Frame1", targetFrame) & findControl(window, "Label1", result) &
+            findControl(window, "mnuFail", fileMenu) & findControl(window, "mnuEnd", exit) &
+            findControl(window, "mnuPomosh", helpMenu) & findControl(window, "mnuAbout", about);
+        for (int scale = 0; scale < ScaleCount; ++scale)
+            all = findControl(window, sourceNames[scale], source[scale]) &
+                  findControl(window, targetNames[scale], target[scale]) & all;
+        return all;
+    }
+};
+
+struct AboutControls
+{
+    QLabel *picture = nullptr;
+    QTimer *timer = nullptr;
+    QLabel *credit = nullptr;
+    QLineEdit *address = nullptr;
+    QLabel *hours = nullptr;
+    QLabel *minutes = nullptr;
+    QLabel *seconds = nullptr;
+    QLabel *disclaimer = nullptr;
+    QPushButton *ok = nullptr;
+
+    bool find(QWidget *window)
+    {
+        return findControl(window, "Picture1", picture) & findControl(window, "Timer1", timer) &
+               findControl(window, "Label5", credit) & findControl(window, "Text1", address) &
+               findControl(window, "Label3", hours) & findControl(window, "Label2", minutes) &
+               findControl(window, "Label1", seconds) & findControl(window, "Label8", disclaimer) &
+               findControl(window, "Command1", ok);
+    }
+
+    QString clock() const
+    {
+        return hours->text() + u':' + minutes->text() + u':' + seconds->text();
+    }
+};
