@@ -95,31 +95,31 @@ struct Decimal
     int lastDigit = 0;
 };
 
-std::optional<Decimal> exactly(const QString &text)
+std::optional<Decimal> exactly(QStringView text)
 {
-    qsizetype i = 0;
     const bool negative = text.startsWith(u'-');
     if (negative)
-        ++i;
+        text = text.sliced(1);
+    int exponent = 0;
+    if (const qsizetype e = text.indexOf(u'e'); e >= 0) {
+        bool ok = false;
+        exponent = text.sliced(e + 1).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        text = text.first(e);
+    }
     Integer digits = 0;
     int decimals = -1; // until the comma
-    for (; i < text.size() && text[i] != u'e'; ++i) {
-        if (text[i] == u',' && decimals < 0) {
+    for (const char16_t *c = text.utf16(); c != text.utf16() + text.size(); ++c) {
+        if (*c == u',' && decimals < 0) {
             decimals = 0;
             continue;
         }
-        if (text[i] < u'0' || text[i] > u'9')
+        if (*c < u'0' || *c > u'9')
             return std::nullopt;
-        digits = digits * 10 + text[i].unicode() - u'0';
+        digits = digits * 10 + (*c - u'0');
         if (decimals >= 0)
             ++decimals;
-    }
-    int exponent = 0;
-    if (i < text.size()) {
-        bool ok = false;
-        exponent = text.mid(i + 1).toInt(&ok);
-        if (!ok)
-            return std::nullopt;
     }
     if (negative)
         digits = -digits;
