@@ -16,8 +16,9 @@
 
 namespace {
 
-// Left unreduced, the fractions here stay below 2^110: denominators are at most 10^18 for a text
-// and 5 * 10^16 for a true result (from a first-stage text of 16 decimals).
+// Left unreduced, every numerator and denominator here stays below 10^36, inside 128 bits: a text
+// is at most 15 digits over at most 10^18, a true result at most 10^20 over at most 5 * 10^16
+// (after a first-stage text of 16 decimals), and their difference over the product of the two.
 __extension__ typedef __int128 Integer;
 
 // A fraction with a positive denominator.
@@ -311,15 +312,17 @@ void TestNoise::twoDecimalInputs()
             firstUnsound = describe(k, result, truth.value);
 
         // No noise, nothing dropped: a short exact decimal, well above the rounding error.
-        const std::optional<int> digits = significantDigits(truth.value);
-        if (digits && *digits <= 12 && truth.largest < 100 * magnitude(truth.value)) {
+        if (!(truth.largest < 100 * magnitude(truth.value)))
+            continue;
+        if (const std::optional<int> digits = significantDigits(truth.value);
+            digits && *digits <= 12) {
             ++shortDecimals;
             if (!(text->value == truth.value) && noisy++ == 0)
                 firstNoisy = describe(k, result, truth.value);
         }
     }
-    qInfo("%d of the inputs have a short exact decimal, %d of those show noise", shortDecimals,
-          noisy);
+    qInfo("%d of the inputs have a short exact decimal, %d of those written otherwise",
+          shortDecimals, noisy);
     QVERIFY2(unsound == 0, QByteArray::number(unsound) + " too far, first " + firstUnsound);
     QVERIFY2(noisy == 0, QByteArray::number(noisy) + " noisy, first " + firstNoisy);
 }
