@@ -160,6 +160,29 @@ QString NumberText(double value)
     return QString::fromLatin1(text, written.ptr - text).replace(u'.', u',');
 }
 
+QString NumberText(double value, double errorBound)
+{
+    if (!std::isfinite(value) || value == 0)
+        return NumberText(value);
+    // From one digit up, so the first that fits is the shortest.
+    for (int digits = 1; digits < SignificantDigits; ++digits) {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, value,
+                                           std::chars_format::scientific, digits - 1);
+        double rounded = 0;
+        const auto read = std::from_chars(text, written.ptr, rounded);
+        if (read.ec != std::errc() || !(std::fabs(rounded - value) <= errorBound))
+            continue;
+        // A normal double is written back to the digits it was read from, in the notation that
+        // 15 digits choose: 999.9999999999999 becomes "1000", not "1e+03". A subnormal one holds
+        // too few bits for that, and always takes an exponent anyway.
+        if (std::isnormal(rounded))
+            return NumberText(rounded);
+        return QString::fromLatin1(text, written.ptr - text).replace(u'.', u',');
+    }
+    return NumberText(value);
+}
+
 double ReadNumber(QStringView text)
 {
     const QChar *p = text.begin();

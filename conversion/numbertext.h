@@ -7,6 +7,13 @@
 // clock. NumberText writes at most 15 significant digits with a decimal comma ("97,88", "212",
 // "1e+21", "∞"); ReadNumber reads every text NumberText writes back as the number it stands for,
 // and gives a number for any text at all, 0 where the text holds none.
+//
+// A computed value is known only to within its rounding error: given that error bound,
+// NumberText writes the fewest significant digits, at most 15, whose number lies within the bound
+// of the value, so that 0.9999999999999978 known to within 2e-14 shows as "1". It writes them as
+// it would write that number alone, in the same notation; where no rounding to fewer than 15
+// digits fits, it writes the 15 as without a bound.
 
 QString NumberText(double value);
+QString NumberText(double value, double errorBound);
 double ReadNumber(QStringView text);

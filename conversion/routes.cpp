@@ -2,8 +2,11 @@
 
 #include "numbertext.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -23,47 +26,109 @@ double celsiusPerFahrenheit()
     return 5.0 / 9.0;
 }
 
-double input(const QString &text)
+// A value on its way through a route: the largest magnitude its arithmetic has passed through
+// (the input, each intermediate, each constant added), and how far the value may lie from the
+// true temperature, counted in units in the last place (ulp) of that magnitude. Every rounding
+// moves the value by at most half an ulp of the largest magnitude; a factor scales the error
+// before it. Counted in the ulp of a magnitude that only grows, an earlier error stays covered.
+struct Traced
 {
-    return ReadNumber(text);
+    double value;
+    double largest;
+    double ulps;
+};
+
+// Read to the nearest double: half an ulp.
+Traced input(const QString &text)
+{
+    const double value = ReadNumber(text);
+    return {value, std::fabs(value), 0.5};
+}
+
+// 32 and 273 are exact: the sum or difference adds its own rounding.
+Traced offsetBy(Traced a, double value, double offset)
+{
+    return {value, std::max({a.largest, std::fabs(offset), std::fabs(value)}), a.ulps + 0.5};
+}
+Traced operator+(Traced a, double offset)
+{
+    return offsetBy(a, a.value + offset, offset);
+}
+Traced operator-(Traced a, double offset)
+{
+    return offsetBy(a, a.value - offset, offset);
+}
+
+// The product adds its own rounding and the factor's: 1.8 and 5/9 lie within 2^-54 of 9/5 and
+// 5/9, relative to themselves, and so move the product by less than half an ulp of it (5/4 is
+// exact, but one rule for every factor is simpler and costs a fraction of an ulp).
+Traced scaledBy(Traced a, double value, double factor)
+{
+    return {value, std::max(a.largest, std::fabs(value)), a.ulps * std::fabs(factor) + 0.5 + 0.5};
+}
+Traced operator*(Traced a, double factor)
+{
+    return scaledBy(a, a.value * factor, factor);
+}
+Traced operator*(double factor, Traced a)
+{
+    return scaledBy(a, factor * a.value, factor);
+}
+Traced operator/(Traced a, double divisor)
+{
+    return scaledBy(a, a.value / divisor, 1 / divisor);
+}
+
+// The result with no more digits than its arithmetic knows: within a few ulp of the largest
+// magnitude, 2.4 at most (C to F: 1.8 * 1/2 for the input, 1/2 each for 1.8, the product and
+// the sum). The factors count by their relative error only, not as magnitudes: a tiny
+// temperature times 1.25 is as exact as a large one.
+QString textOf(Traced result)
+{
+    // The gap between doubles at the largest magnitude, from its binary exponent (x = m * 2^e
+    // with 1/2 <= m < 1), so that it is finite for the largest double too.
+    int exponent = 0;
+    std::frexp(result.largest, &exponent);
+    const double ulp =
+        std::max(std::ldexp(1.0, exponent - 53), std::numeric_limits<double>::denorm_min());
+    return NumberText(result.value, result.ulps * ulp);
 }
 
 } // namespace
 
 void CelsiusToFahrenheit(const QString &text, QString &result)
 {
-    result = NumberText(input(text) * FahrenheitFactor + FahrenheitOffset);
+    result = textOf(input(text) * FahrenheitFactor + FahrenheitOffset);
 }
 
 void CelsiusToKelvin(const QString &text, QString &result)
 {
-    result = NumberText(input(text) + KelvinOffset);
+    result = textOf(input(text) + KelvinOffset);
 }
 
 void CelsiusToReaumur(const QString &text, QString &result)
 {
-    result = NumberText(input(text) / reaumurFactor());
+    result = textOf(input(text) / reaumurFactor());
 }
 
 void FahrenheitToCelsius(const QString &text, QString &result)
 {
-    result = NumberText(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset));
+    result = textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset));
 }
 
 void FahrenheitToKelvin(const QString &text, QString &result)
 {
-    result = NumberText(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) + KelvinOffset);
+    result = textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) + KelvinOffset);
 }
 
 void FahrenheitToReaumur(const QString &text, QString &result)
 {
-    result =
-        NumberText(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) / reaumurFactor());
+    result = textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) / reaumurFactor());
 }
 
 void KelvinToCelsius(const QString &text, QString &result)
 {
-    result = NumberText(input(text) - KelvinOffset);
+    result = textOf(input(text) - KelvinOffset);
 }
 
 void KelvinToFahrenheit(const QString &text, QString &result)
@@ -80,7 +145,7 @@ void KelvinToReaumur(const QString &text, QString &result)
 
 void ReaumurToCelsius(const QString &text, QString &result)
 {
-    result = NumberText(input(text) * reaumurFactor());
+    result = textOf(input(text) * reaumurFactor());
 }
 
 void ReaumurToFahrenheit(const QString &text, QString &result)

@@ -41,6 +41,9 @@ class TestNumberText : public QObject
 private slots:
     void numberText_data();
     void numberText();
+    void numberTextWithin_data();
+    void numberTextWithin();
+    void numberTextWithinOfRandomValues();
     void readNumber_data();
     void readNumber();
     void roundTrip_data();
@@ -79,6 +82,80 @@ void TestNumberText::numberText()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(NumberText(value), text);
+}
+
+void TestNumberText::numberTextWithin_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("errorBound");
+    QTest::addColumn<QString>("text");
+
+    const double inf = Limits::infinity();
+    const double denormMin = Limits::denorm_min();
+    auto row = [](const char *name, double value, double bound, const char *text) {
+        QTest::newRow(name) << value << bound << QString::fromUtf8(text);
+    };
+    row("noise below the bound", 5.0 / 9 * (33.8 - 32), 2e-14, "1");
+    row("short decimal", 36.6 * 1.8 + 32, 4e-14, "97,88");
+    row("all 15 digits right", 5.0 / 9 * 68, 4e-14, "37,7777777777778");
+    row("no fit keeps 15 digits", 5.0 / 9 * 68, 1e-15, "37,7777777777778");
+    row("bound zero", 1.0 / 3, 0.0, "0,333333333333333");
+    row("bound zero as without one", 0.1 + 0.2, 0.0, "0,3");
+    row("not a bound", 1.0 / 3, std::nan(""), "0,333333333333333");
+    row("exponent below", -17.7777777777778 * 1.8 + 32, 2e-14, "-4e-14");
+    row("bound past the value keeps one digit", 4.2e-14, 1.0, "4e-14");
+    row("rounded up stays plain", 999.9999999999999, 1e-12, "1000");
+    row("rounded up into plain", 0.00009999999999999999, 1e-18, "0,0001");
+    row("whole number keeps its zeros", 123456789012345.6, 100.0, "123456789012300");
+    row("16 digit integer as exponent", 1234567890123456.0, 1000.0, "1,234567890123e+15");
+    row("largest within its last bits", Limits::max(), 0x1p973, "1,79769313486232e+308");
+    row("roundings past the largest skipped", Limits::max(), inf, "1,79769e+308");
+    row("smallest subnormal", denormMin, 3 * denormMin, "5e-324");
+    row("subnormal to its rounded digits", -3.1536761618032573e-310, 4e-314, "-3,154e-310");
+    row("zero", 0.0, 1.0, "0");
+    row("negative zero", -0.0, 1.0, "0");
+    row("infinity", inf, 1.0, "∞");
+    row("minus infinity", -inf, 1.0, "-∞");
+}
+
+void TestNumberText::numberTextWithin()
+{
+    QFETCH(double, value);
+    QFETCH(double, errorBound);
+    QFETCH(QString, text);
+    QCOMPARE(NumberText(value, errorBound), text);
+}
+
+// Any value with bounds from its own size down past its last bit: the text reads back within the
+// bound, or no text of at most 15 digits does and it is the text without a bound; no shorter
+// rounding, as Qt writes it, would have done; and the text is what NumberText writes for the
+// number it stands for (but for a subnormal one, which NumberText writes to 15 digits).
+void TestNumberText::numberTextWithinOfRandomValues()
+{
+    QRandomGenerator random(20260110);
+    for (int i = 0; i < 100'000; ++i) {
+        const double value = std::bit_cast<double>(random.generate64());
+        if (!std::isfinite(value) || value == 0)
+            continue;
+        const double bound = std::ldexp(std::fabs(value), -int(random.bounded(64)));
+        const QString text = NumberText(value, bound);
+        const QByteArray context = text.toUtf8() + " for " + QByteArray::number(value, 'g', 17) +
+                                   " within " + QByteArray::number(bound, 'g', 17);
+        const double back = ReadNumber(text);
+        QVERIFY2(std::fabs(back - value) <= bound || text == NumberText(value), context);
+        if (std::isnormal(back))
+            QVERIFY2(NumberText(back) == text, context);
+
+        QString digits = text.section(u'e', 0, 0).remove(u'-').remove(u',');
+        while (digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.size() > 1) {
+            const double shorter = ReadNumber(QString::number(value, 'e', int(digits.size()) - 2));
+            QVERIFY2(!(std::fabs(shorter - value) <= bound), context);
+        }
+    }
 }
 
 void TestNumberText::readNumber_data()

@@ -92,7 +92,8 @@ void TestRobustness::extremeNumbers_data()
     using enum Scale;
     row("zero", "0", Kelvin, Celsius, "-273");
     row("negative zero", "-0", Celsius, Kelvin, "273");
-    row("subnormal", "4,94065645841247e-324", Reaumur, Celsius, "4,94065645841247e-324");
+    // 1.25 times the smallest double rounds back to it: its error allows one digit at most.
+    row("subnormal", "4,94065645841247e-324", Reaumur, Celsius, "5e-324");
     row("subnormal plus offset", "4,94065645841247e-324", Celsius, Fahrenheit, "32");
     row("largest", "1,79769313486232e+308", Celsius, Reaumur, "1,43815450788985e+308");
     row("largest overflows", "1,79769313486232e+308", Celsius, Fahrenheit, "∞");

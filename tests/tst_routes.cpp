@@ -48,6 +48,20 @@ void TestRoutes::routes_data()
     row("R to F through 100", ReaumurToFahrenheit, "80", "212");
     row("R to K through 100", ReaumurToKelvin, "80", "373");
     row("R to K largest", ReaumurToKelvin, "1,79769313486232e+308", "∞");
+    row("C to R largest", CelsiusToReaumur, "1,79769313486232e+308", "1,43815450788985e+308");
+    row("C to K beyond the range", CelsiusToKelvin, "1e400", "∞");
+
+    // No more digits than the arithmetic knows: these showed float noise in the last digits.
+    row("F to C without noise", FahrenheitToCelsius, "33,8", "1");
+    row("F to R without noise", FahrenheitToReaumur, "33,8", "0,8");
+    row("C to F without noise", CelsiusToFahrenheit, "-23,1", "-9,58");
+    row("C to F without noise near zero", CelsiusToFahrenheit, "-17,25", "0,95");
+    row("C to F tiny difference keeps one digit", CelsiusToFahrenheit, "-17,7777777777778",
+        "-4e-14");
+    row("C to R tiny", CelsiusToReaumur, "1e-12", "8e-13");
+    row("C to R tiny keeps its digits", CelsiusToReaumur, "1,23456789e-20", "9,87654312e-21");
+    row("K to F without noise in either stage", KelvinToFahrenheit, "249,79", "-9,778");
+    row("R to K without noise in either stage", ReaumurToKelvin, "-226,39", "-9,9875");
 
     // The first stage, 290.34104058 - 273, is 17.341040580000026 as a double but
     // "17,34104058" as text; the second stage starts from the text. From the exact double it

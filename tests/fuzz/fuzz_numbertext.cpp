@@ -1,6 +1,7 @@
 // libFuzzer target: whatever bytes a person pastes, as UTF-8 (valid or broken) or as raw UTF-16
 // (lone surrogates included), the number texts, the input-length count and every route must
-// neither crash nor produce NaN, and a value once written must read back to the same text.
+// neither crash nor produce NaN, and a value once written must read back to the same text, or
+// within the error bound it was written with.
 
 #include "conversion/inputlength.h"
 #include "conversion/numbertext.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -46,6 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double back = ReadNumber(written);
     check(!std::isnan(back));
     check(NumberText(back) == written);
+
+    // With an error bound, none, any, or one the last byte picks: never the NaN text, and a text
+    // that reads back within the bound, or the 15 digits as without a bound where none fits.
+    const int shift = size == 0 ? 0 : data[size - 1] % 64;
+    for (double bound :
+         {0.0, std::ldexp(std::fabs(value), -shift), std::numeric_limits<double>::infinity()}) {
+        const QString near = NumberText(value, bound);
+        check(near != NumberText(std::nan("")));
+        const double nearBack = ReadNumber(near);
+        check(!std::isnan(nearBack));
+        check(std::fabs(nearBack - value) <= bound || near == written);
+    }
 
     // Leading zeros move every later character along without changing the number: where the
     // reader looks ahead only so far, a number cut at a different place must read the same.
