@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/program.h"
 #include "ui/images.h"
 
@@ -8,6 +9,9 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
+        return *exitCode;
+
     // On X11, Qt hands its window images to the server through shared memory and waits for the
     // server to say it is done: a second wake-up for every repaint, so twice a second while the
     // About clock runs. Our windows are small enough that plain transfers cost nothing visible.

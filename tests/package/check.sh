@@ -1,29 +1,66 @@
 #!/usr/bin/env bash
-# Checks the package as a user gets it: validates the menu entry and the AppStream data,
-# installs the .deb, starts the program from its menu entry under Xvfb and waits for its window,
-# then removes the package and checks that nothing of it is left.
+# Checks the package as a user gets it, without installing it: unpacks the .deb into a
+# throw-away root, validates the menu entry and the AppStream data it carries, checks that
+# every file Debian and the desktop look for is there and that apt could install it here, then
+# starts the program from its menu entry under Xvfb and waits for its window. The system's
+# packages, a kalorikon of the user's among them, are never touched, so neither root nor sudo
+# is needed.
 #   tests/package/check.sh path/to/kalorikon_*.deb
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 deb=$(realpath "$1")
 id=org.kalorikon.Kalorikon
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
 
-desktop-file-validate "resources/$id.desktop"
-appstreamcli validate --no-net "resources/$id.metainfo.xml"
+dpkg-deb -x "$deb" "$root"
+echo "Package: $(basename "$deb"), $(stat -c %s "$deb") bytes, unpacked into $root"
 
-echo "Package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
-echo "Installed size: $(dpkg-query -W -f='${Installed-Size}' kalorikon) KiB"
-for file in $(dpkg -L kalorikon | grep -E '\.(desktop|xml|png|svg)$|/bin/'); do
-    [ -f "$file" ] && echo "  $file"
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+
+missing=0
+for file in usr/bin/kalorikon "usr/share/applications/$id.desktop" \
+    "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    usr/share/doc/kalorikon/copyright usr/share/doc/kalorikon/changelog.gz \
+    usr/share/man/man1/kalorikon.1.gz; do
+    [ -f "$root/$file" ] || {
+        echo "Missing from the package: /$file" >&2
+        missing=1
+    }
 done
+for size in 16 22 24 32 48 64 128 256; do
+    icon="usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+    if [ ! -f "$root/$icon" ]; then
+        echo "Missing from the package: /$icon" >&2
+        missing=1
+    elif ! file -b "$root/$icon" | grep -q "PNG image data, $size x $size,"; then
+        echo "Not a $size×$size PNG: /$icon ($(file -b "$root/$icon"))" >&2
+        missing=1
+    fi
+done
+[ "$missing" -eq 0 ]
 
-command=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
+# Its dependencies resolve here as apt resolves them; apt only simulates.
+if ! apt_answer=$(apt-get install --simulate --no-install-recommends "$deb" 2>&1); then
+    echo "$apt_answer" >&2
+    echo "apt could not install the package here" >&2
+    exit 1
+fi
+
+# The menu entry's command, found first in the throw-away root whatever else is installed.
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+export PATH="$root/usr/bin:$PATH"
+found=$(command -v "${command%% *}")
+if [ "$found" != "$root/usr/bin/kalorikon" ]; then
+    echo "The menu entry's command \"$command\" is $found, not the packaged program" >&2
+    exit 1
+fi
+# xvfb-run -a starts looking at :99, as every other xvfb-run on the machine does; a server there
+# that is still going down can take a new program's first connection. So start elsewhere.
 # shellcheck disable=SC2016 # expanded by the inner shell
-xvfb-run -a bash -c '
+xvfb-run -a -n $((200 + RANDOM % 700)) -s '-screen 0 1280x1024x24' \
+    env -u QT_QPA_PLATFORM bash -c '
     $0 & program=$!
     for _ in $(seq 100); do
         if xwininfo -root -tree | grep -q "\"Калорикон\""; then
@@ -31,22 +68,9 @@ xvfb-run -a bash -c '
             kill $program
             exit 0
         fi
+        kill -0 $program 2>/dev/null || break
         sleep 0.1
     done
-    kill $program
-    echo "No window from the menu entry in 10 s" >&2
+    kill $program 2>/dev/null
+    echo "No window from the menu entry" >&2
     exit 1' "$command"
-
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq kalorikon >/dev/null
-if dpkg-query -W -f='${Status}' kalorikon 2>/dev/null | grep -q 'install ok installed'; then
-    echo "The package is still installed" >&2
-    exit 1
-fi
-for file in /usr/bin/kalorikon "/usr/share/applications/$id.desktop" \
-    "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg"; do
-    if [ -e "$file" ]; then
-        echo "Left behind after removal: $file" >&2
-        exit 1
-    fi
-done
-echo "Removed cleanly."

@@ -1,0 +1,219 @@
+#include "app/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Qt's options, which QGuiApplication, QApplication and the X11 platform read from the same
+// command line after us: the parser lets them through and leaves them in place.
+constexpr QStringView QtOptionsWithValue[] = {
+    u"platform",    u"platformpluginpath", u"platformtheme", u"plugin",  u"qwindowgeometry",
+    u"qwindowicon", u"qwindowtitle",       u"session",       u"display", u"name",
+    u"visual",      u"geometry",           u"icon",          u"title",   u"style",
+    u"stylesheet",  u"qmljsdebugger"};
+constexpr QStringView QtFlagOptions[] = {u"reverse", u"testability", u"widgetcount", u"nograb",
+                                         u"dograb"};
+
+// What the command line says about where the windows go.
+struct WindowRequest
+{
+    std::optional<QString> platform; // -platform
+    std::optional<QString> display;  // -display
+};
+
+// What Калорикон looked at to find a graphical session, in both languages of its message.
+struct LookedAt
+{
+    QString russian;
+    QString english;
+};
+
+void write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The parser's own messages ("Неизвестный параметр…") come from Qt's Russian texts, and those
+// need an application object to be installed in: a plain QCoreApplication, gone again before
+// QApplication is made.
+std::optional<int> parse(int argc, char **argv, WindowRequest &request)
+{
+    // QCoreApplication takes out the arguments it reads; QApplication must still see them all.
+    std::vector<char *> copy(argv, argv + argc);
+    copy.push_back(nullptr);
+    int copyCount = argc;
+    const QCoreApplication probe(copyCount, copy.data());
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+
+    QCommandLineParser parser;
+    // Qt's options are words after a single dash (-platform, -style), so ours are read alike.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Калорикон переводит температуру между шкалами Цельсия, Фаренгейта,\n"
+                       "Кельвина и Реомюра. Окно программы открывается в графическом сеансе\n"
+                       "(X11 или Wayland)."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Показать эту справку и выйти."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Показать версию программы и выйти."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QStringView name : QtOptionsWithValue) {
+        QCommandLineOption option(name.toString(), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const QStringView name : QtFlagOptions) {
+        QCommandLineOption option(name.toString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const auto usageError = [](const QString &what) {
+        write(stderr,
+              QStringLiteral("kalorikon: %1\nСписок параметров: kalorikon --help\n").arg(what));
+        return 2;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("Лишний аргумент «%1»: Калорикон не открывает файлов.")
+                              .arg(parser.positionalArguments().constFirst()));
+
+    if (parser.isSet(help)) {
+        write(stdout, parser.helpText() +
+                          QStringLiteral("\nКалорикон понимает и общие параметры программ на Qt, "
+                                         "например -platform,\n-display и -style (см. man "
+                                         "kalorikon).\n"));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        write(stdout, QStringLiteral("kalorikon " KALORIKON_VERSION "\n"));
+        return 0;
+    }
+    // Qt reads the last of several, and so do we.
+    if (parser.isSet(QStringLiteral("platform")))
+        request.platform = parser.values(QStringLiteral("platform")).constLast();
+    if (parser.isSet(QStringLiteral("display")))
+        request.display = parser.values(QStringLiteral("display")).constLast();
+    return std::nullopt;
+}
+
+// Whether one of the platforms that Qt will try has the session it needs. X11 and Wayland need
+// their display named; the others (offscreen, vnc, eglfs…) need nothing we could look for.
+bool sessionReachable(const WindowRequest &request)
+{
+    const bool x11 = request.display || !qEnvironmentVariable("DISPLAY").isEmpty();
+    const bool wayland = !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
+    // As Qt chooses: the command line over the environment, the environment over the default.
+    const QString platforms = request.platform.value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    if (platforms.isEmpty())
+        return x11 || wayland;
+    // A list such as "wayland;xcb" is tried in turn; a name may carry options after a colon.
+    const QStringList names = platforms.split(u';');
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString &entry) {
+        const QString name = entry.section(u':', 0, 0);
+        if (name == u"xcb")
+            return x11;
+        if (name.startsWith(u"wayland"))
+            return wayland;
+        return true;
+    });
+}
+
+LookedAt lookedAt(const WindowRequest &request)
+{
+    QStringList russian;
+    QStringList english;
+    const auto option = [&](const char *name, const std::optional<QString> &value) {
+        if (value) {
+            russian << QString::fromLatin1(name) + u' ' + *value;
+            english << russian.constLast();
+        }
+    };
+    option("-platform", request.platform);
+    option("-display", request.display);
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const QString variable = QString::fromLatin1(name);
+        const QString value = qEnvironmentVariable(name);
+        if (!qEnvironmentVariableIsSet(name)) {
+            russian << variable + QStringLiteral(" не задана");
+            english << variable + QStringLiteral(" not set");
+        } else if (value.isEmpty()) {
+            russian << variable + QStringLiteral(" пустая");
+            english << variable + QStringLiteral(" empty");
+        } else {
+            russian << variable + u'=' + value;
+            english << russian.constLast();
+        }
+    }
+    return {russian.join(QStringLiteral(", ")), english.join(QStringLiteral(", "))};
+}
+
+QString noSessionMessage(const QString &russianWhy, const QString &englishWhy,
+                         const LookedAt &looked)
+{
+    return QStringLiteral(
+               "Калорикону нужен графический сеанс (X11 или Wayland), %1.\n"
+               "Проверено: %2.\n"
+               "Запустите Калорикон в графическом сеансе или по SSH с пересылкой X11 (ssh -X).\n"
+               "Kalorikon needs a graphical session (X11 or Wayland), %3.\n"
+               "Looked at: %4.\n"
+               "Start Kalorikon in a graphical session, or over SSH with X11 forwarding "
+               "(ssh -X).\n")
+        .arg(russianWhy, looked.russian, englishWhy, looked.english);
+}
+
+QtMessageHandler qtMessageHandler = nullptr;
+LookedAt startLookedAt;
+
+// The one fatal error Qt raises while QApplication starts is a platform that could not start,
+// such as a DISPLAY whose X server is gone. Its advice to reinstall the program is wrong there,
+// and its abort leaves a core dump; the warnings before it, with Qt's details, still show.
+void explainFailedStart(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && QCoreApplication::startingUp()) {
+        write(stderr,
+              noSessionMessage(QStringLiteral("а подключиться к нему не удалось"),
+                               QStringLiteral("and could not connect to one"), startLookedAt));
+        std::_Exit(1);
+    }
+    qtMessageHandler(type, context, text);
+}
+
+} // namespace
+
+std::optional<int> handleCommandLine(int argc, char **argv)
+{
+    WindowRequest request;
+    // A start from the menu has nothing to parse, and needs no parser and no texts for it.
+    if (argc > 1) {
+        if (const std::optional<int> exitCode = parse(argc, argv, request))
+            return exitCode;
+    }
+    if (!sessionReachable(request)) {
+        write(stderr,
+              noSessionMessage(QStringLiteral("а его здесь нет"),
+                               QStringLiteral("and there is none here"), lookedAt(request)));
+        return 1;
+    }
+    startLookedAt = lookedAt(request);
+    qtMessageHandler = qInstallMessageHandler(explainFailedStart);
+    return std::nullopt;
+}
