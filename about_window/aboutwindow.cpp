@@ -4,10 +4,12 @@
 #include "ui/images.h"
 #include "ui/spoken.h"
 #include "ui/texts.h"
+#include "ui/x11window.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace Layout = AboutWindowLayout;
@@ -24,8 +26,7 @@ QLabel *label(QStringView text, QWidget *parent, const Placement &placement)
 } // namespace
 
 AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
-    : QWidget(parent, Qt::Tool | FixedBorder) // a tool window: kept out of the task bar
-    , timeOfDay(std::move(now))
+    : QWidget(parent, Qt::Tool | FixedBorder), timeOfDay(std::move(now))
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,6 +94,14 @@ void AboutWindow::startClock()
 {
     showClock(StartClock(timeOfDay));
     clockTimer->start();
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    // Sent before the window is mapped, unless the window system itself showed it again.
+    if (!event->spontaneous())
+        keepOutOfTaskBar(this);
+    QWidget::showEvent(event);
 }
 
 void AboutWindow::acceptAndHide()

@@ -23,6 +23,9 @@ public:
 signals:
     void okClicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createControls();
     void startClock();
