@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace Layout = AboutWindowLayout;
 
@@ -102,6 +103,15 @@ void AboutWindow::showEvent(QShowEvent *event)
     if (!event->spontaneous())
         keepOutOfTaskBar(this);
     QWidget::showEvent(event);
+}
+
+void AboutWindow::hideEvent(QHideEvent *event)
+{
+    // Qt lets the window manager place a window the program never moved each time it is shown,
+    // wherever the user left it. Where it is now becomes where it shows next.
+    if (QWindow *window = windowHandle(); window && !event->spontaneous())
+        window->setPosition(window->position());
+    QWidget::hideEvent(event);
 }
 
 void AboutWindow::acceptAndHide()

@@ -1,5 +1,6 @@
-// What a window manager makes of the windows: which ones its task bar lists. Asks the X server, not
-// Qt. Runs in the _wm tests, under icewm; skipped where there is no window manager or no X11.
+// What a window manager makes of the windows: which ones its task bar lists, and where the About
+// window comes back. Asks the X server, not Qt. Runs in the _wm tests, under icewm; skipped where
+// there is no window manager or no X11.
 
 #include "support/programfixture.h"
 #include "support/x11desktop.h"
@@ -21,6 +22,8 @@ private slots:
 
     void aboutWindowSkipsTaskBarAndPager();
     void taskBarListsMainWindowOnly();
+    void aboutComesBackWhereItWasLeft_data();
+    void aboutComesBackWhereItWasLeft();
 
 private:
     // F1, until the window manager has placed the window and shows it.
@@ -95,6 +98,38 @@ void TestWindowManager::taskBarListsMainWindowOnly()
     };
     QTRY_VERIFY(std::ranges::any_of(X11Desktop::icewmTaskButtons().value(), showsMagenta));
     QCOMPARE(X11Desktop::icewmTaskButtons()->size(), 2); // the main window's and the test's
+}
+
+void TestWindowManager::aboutComesBackWhereItWasLeft_data()
+{
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("hidden with Ok: where the user moved it") << false;
+    QTest::newRow("closed and loaded afresh: where it first opened") << true;
+}
+
+// Moved through the window manager, as a drag on its title bar does; compared as the screen
+// shows it, frame and all.
+void TestWindowManager::aboutComesBackWhereItWasLeft()
+{
+    QFETCH(bool, closed);
+
+    QVERIFY(showAbout());
+    AboutWindow *window = fixture.aboutWindow();
+    const QPoint opened = X11Desktop::frameGeometry(window).topLeft();
+    const QPoint moved = opened + QPoint(160, 120);
+    X11Desktop::moveFrame(window, moved);
+    QTRY_COMPARE(X11Desktop::frameGeometry(window).topLeft(), moved);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), moved); // Qt has heard of it too
+
+    if (closed) {
+        X11Desktop::closeThroughWindowManager(window);
+        QTRY_VERIFY(!fixture.aboutWindow());
+    } else {
+        QVERIFY(okAbout());
+    }
+    QVERIFY(showAbout());
+    QCOMPARE(X11Desktop::frameGeometry(fixture.aboutWindow()).topLeft(), closed ? opened : moved);
 }
 
 QTEST_MAIN(TestWindowManager)
