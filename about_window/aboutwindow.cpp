@@ -6,6 +6,7 @@
 #include "ui/texts.h"
 #include "ui/x11window.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,11 +25,22 @@ QLabel *label(QStringView text, QWidget *parent, const Placement &placement)
     return place(new QLabel(text.toString(), parent), placement);
 }
 
+// To a screen reader a window of plain QWidget is a "filler", which it does not announce as it
+// opens; a dialog it does.
+QAccessibleInterface *accessibleAboutWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1StringView(AboutWindow::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
     : QWidget(parent, Qt::Tool | FixedBorder), timeOfDay(std::move(now))
 {
+    [[maybe_unused]] static const bool spokenAsDialog =
+        (QAccessible::installFactory(accessibleAboutWindow), true);
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texts::AboutTitle.toString());

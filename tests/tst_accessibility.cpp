@@ -81,6 +81,7 @@ void TestAccessibility::namesAndRoles_data()
         QTest::newRow(name) << inAbout << QString::fromLatin1(name) << int(role)
                             << QString::fromUtf8(spoken) << QString::fromUtf8(description);
     };
+    row(false, "Form1", QAccessible::Window, "Калорикон");
     row(false, "Text1", QAccessible::EditableText, "Исходная температура");
     row(false, "Frame2", QAccessible::Grouping, "Исходная температура:");
     row(false, "Option1", QAccessible::RadioButton, "По Цельсию", "Исходная шкала");
@@ -94,6 +95,8 @@ void TestAccessibility::namesAndRoles_data()
     row(false, "Option6", QAccessible::RadioButton, "По Кельвину", "Шкала результата");
     row(false, "Option5", QAccessible::RadioButton, "По Реомюру", "Шкала результата");
     row(false, "Label1", QAccessible::StaticText, "Результат");
+    // A dialog, which a screen reader announces as it opens.
+    row(true, "Form2", QAccessible::Dialog, "О программе...");
     row(true, "Picture1", QAccessible::Graphic,
         "Настенный термометр со шкалами Цельсия и Фаренгейта");
     row(true, "Text1", QAccessible::EditableText, "Адрес автора", "kalorikon@example.org");
@@ -117,8 +120,9 @@ void TestAccessibility::namesAndRoles()
         QVERIFY(openAbout());
         window = fixture.aboutWindow();
     }
-    QWidget *control = nullptr;
-    QVERIFY(findControl(window, controlName.constData(), control));
+    QWidget *control = window;
+    if (window->objectName() != name)
+        QVERIFY(findControl(window, controlName.constData(), control));
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
     QVERIFY(face);
     QCOMPARE(int(face->role()), role);
