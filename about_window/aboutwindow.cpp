@@ -1,6 +1,7 @@
 #include "aboutwindow.h"
 
 #include "about_window/aboutwindowlayout.h"
+#include "about_window/addressbox.h"
 #include "ui/images.h"
 #include "ui/spoken.h"
 #include "ui/texts.h"
@@ -8,7 +9,6 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -67,14 +67,7 @@ void AboutWindow::createControls()
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
 
-    auto *address = place(new QLineEdit(Texts::Contact.toString(), this), Layout::Address);
-    address->setReadOnly(true);
-    address->setFrame(false);
-    QPalette palette = address->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    address->setPalette(palette);
-    address->setCursorPosition(0);
-    address->setToolTip(address->text()); // the box is narrower than the address
+    auto *address = place(new AddressBox(Texts::Contact.toString(), this), Layout::Address);
     address->setAccessibleName(Texts::Spoken::Contact.toString());
 
     hoursLabel = label({}, this, Layout::Hours);

@@ -75,11 +75,13 @@ void TestAccessibility::namesAndRoles_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("value");
 
     auto row = [](bool inAbout, const char *name, QAccessible::Role role, const char *spoken,
-                  const char *description = "") {
+                  const char *description = "", const char *value = "") {
         QTest::newRow(name) << inAbout << QString::fromLatin1(name) << int(role)
-                            << QString::fromUtf8(spoken) << QString::fromUtf8(description);
+                            << QString::fromUtf8(spoken) << QString::fromUtf8(description)
+                            << QString::fromUtf8(value);
     };
     row(false, "Form1", QAccessible::Window, "Калорикон");
     row(false, "Text1", QAccessible::EditableText, "Исходная температура");
@@ -99,7 +101,7 @@ void TestAccessibility::namesAndRoles_data()
     row(true, "Form2", QAccessible::Dialog, "О программе...");
     row(true, "Picture1", QAccessible::Graphic,
         "Настенный термометр со шкалами Цельсия и Фаренгейта");
-    row(true, "Text1", QAccessible::EditableText, "Адрес автора", "kalorikon@example.org");
+    row(true, "Text1", QAccessible::EditableText, "Адрес автора", "", "k@kalor.test");
     row(true, "Label3", QAccessible::StaticText, "Часы: 09");
     row(true, "Label2", QAccessible::StaticText, "Минуты: 05");
     row(true, "Label1", QAccessible::StaticText, "Секунды: 07");
@@ -114,6 +116,7 @@ void TestAccessibility::namesAndRoles()
     QFETCH(int, role);
     QFETCH(QString, spoken);
     QFETCH(QString, description);
+    QFETCH(QString, value);
 
     QWidget *window = fixture.mainWindow();
     if (inAbout) {
@@ -128,6 +131,7 @@ void TestAccessibility::namesAndRoles()
     QCOMPARE(int(face->role()), role);
     QCOMPARE(face->text(QAccessible::Name), spoken);
     QCOMPARE(face->text(QAccessible::Description), description);
+    QCOMPARE(face->text(QAccessible::Value), value);
 }
 
 namespace {
