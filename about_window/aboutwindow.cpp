@@ -87,6 +87,7 @@ void AboutWindow::createControls()
 
     auto *okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton);
     okButton->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
+    okButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
 
     setTabOrder(okButton, address);
     setTabOrder(address, picture);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +42,9 @@ private slots:
     void resultIsSpoken();
     void clockIsSpoken();
     void keyboardAloneConverts();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
+    void returnInInputStartsNewLine();
     void f10AndAltOpenTheMenus();
 
 private:
@@ -184,6 +188,53 @@ void TestAccessibility::keyboardAloneConverts()
     QCOMPARE(QApplication::focusWidget(), main.calculate);
     press(Qt::Key_Space);
     QCOMPARE(main.result->text(), u"100"_s);
+}
+
+void TestAccessibility::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<bool>("inAbout");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("Return on Посчитать") << false << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on Посчитать") << false << int(Qt::Key_Enter) << keypad;
+    QTest::newRow("Return on Оk") << true << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on Оk") << true << int(Qt::Key_Enter) << keypad;
+}
+
+// As Space does, and as people expect of a desktop program; Qt does it only in dialogs.
+void TestAccessibility::returnPressesFocusedButton()
+{
+    QFETCH(bool, inAbout);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    QPushButton *button = main.calculate;
+    if (inAbout) {
+        QVERIFY(openAbout());
+        QVERIFY(QTest::qWaitForWindowActive(fixture.aboutWindow()));
+        button = about.ok;
+    }
+    button->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keyClick(button, Qt::Key(key), modifiers);
+    QCOMPARE(clicked.size(), 1);
+    if (inAbout)
+        QVERIFY(!fixture.aboutWindow()->isVisible());
+}
+
+// The input box takes more than one line: Return stays there.
+void TestAccessibility::returnInInputStartsNewLine()
+{
+    QSignalSpy clicked(main.calculate, &QPushButton::clicked);
+    main.input->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(main.input, u"1"_s);
+    QTest::keyClick(main.input, Qt::Key_Return);
+    QTest::keyClicks(main.input, u"2"_s);
+    QCOMPARE(main.input->toPlainText(), u"1\n2"_s);
+    QCOMPARE(clicked.size(), 0);
 }
 
 void TestAccessibility::f10AndAltOpenTheMenus()
