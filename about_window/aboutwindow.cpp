@@ -1,14 +1,18 @@
 #include "aboutwindow.h"
 
 #include "about_window/aboutwindowlayout.h"
+#include "about_window/addressbox.h"
 #include "ui/images.h"
 #include "ui/spoken.h"
 #include "ui/texts.h"
+#include "ui/x11window.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace Layout = AboutWindowLayout;
 
@@ -21,12 +25,22 @@ QLabel *label(QStringView text, QWidget *parent, const Placement &placement)
     return place(new QLabel(text.toString(), parent), placement);
 }
 
+// To a screen reader a window of plain QWidget is a "filler", which it does not announce as it
+// opens; a dialog it does.
+QAccessibleInterface *accessibleAboutWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1StringView(AboutWindow::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
-    : QWidget(parent, Qt::Tool | FixedBorder) // a tool window: kept out of the task bar
-    , timeOfDay(std::move(now))
+    : QWidget(parent, Qt::Tool | FixedBorder), timeOfDay(std::move(now))
 {
+    [[maybe_unused]] static const bool spokenAsDialog =
+        (QAccessible::installFactory(accessibleAboutWindow), true);
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texts::AboutTitle.toString());
@@ -53,14 +67,7 @@ void AboutWindow::createControls()
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
 
-    auto *address = place(new QLineEdit(Texts::Contact.toString(), this), Layout::Address);
-    address->setReadOnly(true);
-    address->setFrame(false);
-    QPalette palette = address->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    address->setPalette(palette);
-    address->setCursorPosition(0);
-    address->setToolTip(address->text()); // the box is narrower than the address
+    auto *address = place(new AddressBox(Texts::Contact.toString(), this), Layout::Address);
     address->setAccessibleName(Texts::Spoken::Contact.toString());
 
     hoursLabel = label({}, this, Layout::Hours);
@@ -80,6 +87,7 @@ void AboutWindow::createControls()
 
     auto *okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton);
     okButton->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
+    okButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
 
     setTabOrder(okButton, address);
     setTabOrder(address, picture);
@@ -93,6 +101,23 @@ void AboutWindow::startClock()
 {
     showClock(StartClock(timeOfDay));
     clockTimer->start();
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    // Sent before the window is mapped, unless the window system itself showed it again.
+    if (!event->spontaneous())
+        keepOutOfTaskBar(this);
+    QWidget::showEvent(event);
+}
+
+void AboutWindow::hideEvent(QHideEvent *event)
+{
+    // Qt lets the window manager place a window the program never moved each time it is shown,
+    // wherever the user left it. Where it is now becomes where it shows next.
+    if (QWindow *window = windowHandle(); window && !event->spontaneous())
+        window->setPosition(window->position());
+    QWidget::hideEvent(event);
 }
 
 void AboutWindow::acceptAndHide()

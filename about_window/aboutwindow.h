@@ -12,7 +12,8 @@ class QTimer;
 // The About window: the thermometer picture, the credit line, the author's address, a running
 // clock and the disclaimer. The clock starts from the time of day when the window is made and
 // then counts the ticks of its timer, shown or hidden, until the window is closed; the window
-// deletes itself then. Its OK button hides it and asks for the main window (okClicked).
+// deletes itself then. Its OK button hides it and asks for the main window (okClicked); shown
+// again, it comes back where the user left it. On X11 it keeps out of the task bar.
 class AboutWindow : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
 
 signals:
     void okClicked();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void createControls();

@@ -84,6 +84,7 @@ void MainWindow::createControls()
     input->setAccessibleName(Texts::Spoken::Input.toString());
     calculateButton =
         place(new QPushButton(Texts::Calculate.toString(), sourceFrame), Layout::CalculateButton);
+    calculateButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
     sourceButtons = scaleButtons(client, Layout::SourceButtons, Texts::Spoken::SourceScale, this);
 
     auto *targetFrame =

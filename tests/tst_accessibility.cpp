@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +42,9 @@ private slots:
     void resultIsSpoken();
     void clockIsSpoken();
     void keyboardAloneConverts();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
+    void returnInInputStartsNewLine();
     void f10AndAltOpenTheMenus();
 
 private:
@@ -75,12 +79,15 @@ void TestAccessibility::namesAndRoles_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("value");
 
     auto row = [](bool inAbout, const char *name, QAccessible::Role role, const char *spoken,
-                  const char *description = "") {
+                  const char *description = "", const char *value = "") {
         QTest::newRow(name) << inAbout << QString::fromLatin1(name) << int(role)
-                            << QString::fromUtf8(spoken) << QString::fromUtf8(description);
+                            << QString::fromUtf8(spoken) << QString::fromUtf8(description)
+                            << QString::fromUtf8(value);
     };
+    row(false, "Form1", QAccessible::Window, "Калорикон");
     row(false, "Text1", QAccessible::EditableText, "Исходная температура");
     row(false, "Frame2", QAccessible::Grouping, "Исходная температура:");
     row(false, "Option1", QAccessible::RadioButton, "По Цельсию", "Исходная шкала");
@@ -94,9 +101,11 @@ void TestAccessibility::namesAndRoles_data()
     row(false, "Option6", QAccessible::RadioButton, "По Кельвину", "Шкала результата");
     row(false, "Option5", QAccessible::RadioButton, "По Реомюру", "Шкала результата");
     row(false, "Label1", QAccessible::StaticText, "Результат");
+    // A dialog, which a screen reader announces as it opens.
+    row(true, "Form2", QAccessible::Dialog, "О программе...");
     row(true, "Picture1", QAccessible::Graphic,
         "Настенный термометр со шкалами Цельсия и Фаренгейта");
-    row(true, "Text1", QAccessible::EditableText, "Адрес автора", "kalorikon@example.org");
+    row(true, "Text1", QAccessible::EditableText, "Адрес автора", "", "k@kalor.test");
     row(true, "Label3", QAccessible::StaticText, "Часы: 09");
     row(true, "Label2", QAccessible::StaticText, "Минуты: 05");
     row(true, "Label1", QAccessible::StaticText, "Секунды: 07");
@@ -111,19 +120,22 @@ void TestAccessibility::namesAndRoles()
     QFETCH(int, role);
     QFETCH(QString, spoken);
     QFETCH(QString, description);
+    QFETCH(QString, value);
 
     QWidget *window = fixture.mainWindow();
     if (inAbout) {
         QVERIFY(openAbout());
         window = fixture.aboutWindow();
     }
-    QWidget *control = nullptr;
-    QVERIFY(findControl(window, controlName.constData(), control));
+    QWidget *control = window;
+    if (window->objectName() != name)
+        QVERIFY(findControl(window, controlName.constData(), control));
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
     QVERIFY(face);
     QCOMPARE(int(face->role()), role);
     QCOMPARE(face->text(QAccessible::Name), spoken);
     QCOMPARE(face->text(QAccessible::Description), description);
+    QCOMPARE(face->text(QAccessible::Value), value);
 }
 
 namespace {
@@ -176,6 +188,53 @@ void TestAccessibility::keyboardAloneConverts()
     QCOMPARE(QApplication::focusWidget(), main.calculate);
     press(Qt::Key_Space);
     QCOMPARE(main.result->text(), u"100"_s);
+}
+
+void TestAccessibility::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<bool>("inAbout");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("Return on Посчитать") << false << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on Посчитать") << false << int(Qt::Key_Enter) << keypad;
+    QTest::newRow("Return on Оk") << true << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on Оk") << true << int(Qt::Key_Enter) << keypad;
+}
+
+// As Space does, and as people expect of a desktop program; Qt does it only in dialogs.
+void TestAccessibility::returnPressesFocusedButton()
+{
+    QFETCH(bool, inAbout);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    QPushButton *button = main.calculate;
+    if (inAbout) {
+        QVERIFY(openAbout());
+        QVERIFY(QTest::qWaitForWindowActive(fixture.aboutWindow()));
+        button = about.ok;
+    }
+    button->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keyClick(button, Qt::Key(key), modifiers);
+    QCOMPARE(clicked.size(), 1);
+    if (inAbout)
+        QVERIFY(!fixture.aboutWindow()->isVisible());
+}
+
+// The input box takes more than one line: Return stays there.
+void TestAccessibility::returnInInputStartsNewLine()
+{
+    QSignalSpy clicked(main.calculate, &QPushButton::clicked);
+    main.input->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(main.input, u"1"_s);
+    QTest::keyClick(main.input, Qt::Key_Return);
+    QTest::keyClicks(main.input, u"2"_s);
+    QCOMPARE(main.input->toPlainText(), u"1\n2"_s);
+    QCOMPARE(clicked.size(), 0);
 }
 
 void TestAccessibility::f10AndAltOpenTheMenus()

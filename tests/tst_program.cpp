@@ -19,6 +19,9 @@ private slots:
 
     void aboutWindowLayout();
     void aboutWindowIsFixedAndFocusesOk();
+    void wholeAddressFitsItsBox();
+    void addressKeepsSelectionInSightAfterTabbing_data();
+    void addressKeepsSelectionInSightAfterTabbing();
     void aboutStartsClockFromTimeOfDay();
     void timerTicksTheClock();
     void okHidesAndClockKeepsCounting();
@@ -99,6 +102,77 @@ void TestProgram::aboutWindowIsFixedAndFocusesOk()
     QCOMPARE(QApplication::focusWidget(), about.address);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), about.picture);
+}
+
+namespace {
+
+// What the box shows: the characters at its left and right edges, as Qt lays the text out.
+std::pair<int, int> shownCharacters(QLineEdit *box)
+{
+    const QRect room = box->contentsRect();
+    const int middle = room.center().y();
+    return {box->cursorPositionAt(QPoint(room.left(), middle)),
+            box->cursorPositionAt(QPoint(room.right(), middle))};
+}
+
+// Pixels of the selection's colour in the box as it is drawn.
+int selectionPixels(QLineEdit *box)
+{
+    const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = box->palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            count += drawn.pixel(x, y) == highlight;
+    }
+    return count;
+}
+
+} // namespace
+
+// No scrolling needed: the first and the last character are both in the box, at the window's
+// font.
+void TestProgram::wholeAddressFitsItsBox()
+{
+    QVERIFY(fixture.pressF1());
+    const QString address = about.address->text();
+    QCOMPARE(about.address->font(), fixture.aboutWindow()->font());
+    QCOMPARE_LT(QFontMetrics(about.address->font()).horizontalAdvance(address),
+                about.address->contentsRect().width());
+    QCOMPARE(shownCharacters(about.address), std::pair(0, int(address.size())));
+}
+
+void TestProgram::addressKeepsSelectionInSightAfterTabbing_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Tab from Оk, on to the picture") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab from the picture, back to Оk")
+        << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// Tab selects the whole address; the selection stays when the focus moves on, so that what Ctrl+C
+// took is still in sight, and the box shows the address from its start.
+void TestProgram::addressKeepsSelectionInSightAfterTabbing()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    QVERIFY(fixture.pressF1());
+    QVERIFY(QTest::qWaitForWindowActive(fixture.aboutWindow()));
+    QWidget *from = modifiers ? static_cast<QWidget *>(about.picture) : about.ok;
+    from->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), from);
+    QCOMPARE(selectionPixels(about.address), 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    QCOMPARE(QApplication::focusWidget(), about.address);
+    QCOMPARE(about.address->selectedText(), about.address->text());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    QVERIFY(QApplication::focusWidget() != about.address);
+
+    QCOMPARE(about.address->selectedText(), about.address->text());
+    QCOMPARE_GT(selectionPixels(about.address), 0);
+    QCOMPARE(shownCharacters(about.address).first, 0);
 }
 
 void TestProgram::aboutStartsClockFromTimeOfDay()

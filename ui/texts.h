@@ -34,7 +34,7 @@ inline constexpr QStringView Minutes = u"мин.";
 inline constexpr QStringView Seconds = u"сек.";
 inline constexpr QStringView Credit =
     u"Калорикон. Автор: команда Калорикона, 6,5 часа непрерывной работы";
-inline constexpr QStringView Contact = u"kalorikon@example.org";
+inline constexpr QStringView Contact = u"k@kalor.test"; // short: the box is 81 pixels wide
 inline constexpr QStringView Disclaimer =
     u"Программа распространяется «как есть» и бесплатно. Автор не отвечает за ущерб имуществу.";
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The box with the author's address, as the layout draws it: read-only, flat, on the window's
+// own colour. Its selection stays in sight when the focus moves on, as the layout asks, where a
+// QLineEdit drops it; and it shows the address from its start then.
+class AddressBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit AddressBox(const QString &address, QWidget *parent);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+};

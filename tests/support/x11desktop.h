@@ -1,0 +1,254 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+// What the X server and the window manager make of a window, asked of the server directly rather
+// than of Qt, which only knows what it last heard. Only where the platform is X11: check
+// X11Desktop::missing() first.
+namespace X11Desktop {
+
+struct FreeReply
+{
+    void operator()(void *reply) const { std::free(reply); }
+};
+
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+inline xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return nullptr;
+    return x11->connection();
+}
+
+inline xcb_window_t root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+inline xcb_window_t id(QWidget *window)
+{
+    return xcb_window_t(window->winId());
+}
+
+inline xcb_atom_t atom(const char *name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection(), xcb_intern_atom(connection(), false, uint16_t(std::strlen(name)), name),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+inline QString atomName(xcb_atom_t atom)
+{
+    Reply<xcb_get_atom_name_reply_t> reply(
+        xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atom), nullptr));
+    if (!reply)
+        return {};
+    return QString::fromLatin1(xcb_get_atom_name_name(reply.get()),
+                               xcb_get_atom_name_name_length(reply.get()));
+}
+
+// The 32-bit values of a window property; empty where the window does not have it.
+inline QList<quint32> property(xcb_window_t window, const char *name, xcb_atom_t type)
+{
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), false, window, atom(name), type, 0, 1024),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+    return QList<quint32>(values, values + reply->value_len);
+}
+
+// Why the window-manager checks cannot run here, or an empty string where they can: the X11
+// platform, and a window manager that names itself on the root window as the EWMH asks.
+inline QString missing()
+{
+    if (!connection())
+        return QStringLiteral("needs the X11 platform");
+    const QList<quint32> check = property(root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (check.isEmpty() ||
+        property(check.first(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) != check)
+        return QStringLiteral("needs a window manager (the _wm tests run one)");
+    return {};
+}
+
+// The names in the window's _NET_WM_STATE, as the window manager keeps it.
+inline QStringList netWmState(QWidget *window)
+{
+    QStringList names;
+    for (quint32 state : property(id(window), "_NET_WM_STATE", XCB_ATOM_ATOM))
+        names.append(atomName(state));
+    return names;
+}
+
+inline bool isViewable(xcb_window_t window)
+{
+    Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+        connection(), xcb_get_window_attributes(connection(), window), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Shown by the window manager: in its normal state (ICCCM WM_STATE) and on the screen.
+inline bool isManaged(QWidget *window)
+{
+    constexpr quint32 NormalState = 1;
+    const xcb_atom_t wmState = atom("WM_STATE");
+    const QList<quint32> state = property(id(window), "WM_STATE", wmState);
+    return !state.isEmpty() && state.first() == NormalState && isViewable(id(window));
+}
+
+// Handed back by the window manager after a hide: no longer in its normal state.
+inline bool isWithdrawn(QWidget *window)
+{
+    const QList<quint32> state = property(id(window), "WM_STATE", atom("WM_STATE"));
+    return (state.isEmpty() || state.first() == 0) && !isViewable(id(window));
+}
+
+inline QList<xcb_window_t> children(xcb_window_t window, xcb_window_t *parent = nullptr)
+{
+    Reply<xcb_query_tree_reply_t> reply(
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr));
+    if (!reply)
+        return {};
+    if (parent)
+        *parent = reply->parent;
+    const xcb_window_t *first = xcb_query_tree_children(reply.get());
+    return QList<xcb_window_t>(first, first + xcb_query_tree_children_length(reply.get()));
+}
+
+// The window with its frame, on the screen: the window manager's frame is the ancestor that is a
+// child of the root window.
+inline QRect frameGeometry(QWidget *window)
+{
+    xcb_window_t frame = id(window);
+    for (;;) {
+        xcb_window_t parent = XCB_WINDOW_NONE;
+        children(frame, &parent);
+        if (parent == XCB_WINDOW_NONE)
+            return {};
+        if (parent == root())
+            break;
+        frame = parent;
+    }
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), frame), nullptr));
+    if (!geometry)
+        return {};
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                 geometry->height + 2 * geometry->border_width);
+}
+
+// Asks the window manager to move the window's frame, as a pager or a drag on the title bar
+// would (EWMH _NET_MOVERESIZE_WINDOW, north-west gravity, from the user).
+inline void moveFrame(QWidget *window, QPoint topLeft)
+{
+    constexpr quint32 NorthWest = 1;
+    constexpr quint32 XAndY = (1 << 8) | (1 << 9);
+    constexpr quint32 FromUser = 2 << 12;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id(window);
+    message.type = atom("_NET_MOVERESIZE_WINDOW");
+    message.data.data32[0] = NorthWest | XAndY | FromUser;
+    message.data.data32[1] = quint32(topLeft.x());
+    message.data.data32[2] = quint32(topLeft.y());
+    xcb_send_event(connection(), false, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection());
+}
+
+// Closes the window through the window manager, as its close box does (EWMH _NET_CLOSE_WINDOW).
+inline void closeThroughWindowManager(QWidget *window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id(window);
+    message.type = atom("_NET_CLOSE_WINDOW");
+    message.data.data32[1] = 2; // from the user
+    xcb_send_event(connection(), false, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection());
+}
+
+// What the window shows on the screen, where its pixels are 32-bit: a null image elsewhere.
+inline QImage grab(xcb_window_t window)
+{
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
+    if (!geometry)
+        return {};
+    Reply<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection(),
+                            xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                          geometry->width, geometry->height, ~0u),
+                            nullptr));
+    const qsizetype bytes = qsizetype(geometry->width) * geometry->height * 4;
+    if (!image || image->depth != 24 || xcb_get_image_data_length(image.get()) != bytes)
+        return {};
+    QImage pixels = QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height,
+                           QImage::Format_RGB32)
+                        .copy();
+    // The server leaves the unused top byte as it likes; QImage wants it opaque.
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            line[x] |= 0xff000000;
+    }
+    return pixels;
+}
+
+inline QString windowName(xcb_window_t window)
+{
+    Reply<xcb_get_property_reply_t> name(
+        xcb_get_property_reply(connection(),
+                               xcb_get_property(connection(), false, window, XCB_ATOM_WM_NAME,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                               nullptr));
+    if (!name)
+        return {};
+    return QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(name.get())),
+                               xcb_get_property_value_length(name.get()));
+}
+
+// The buttons of icewm's task bar as they are drawn, one for each window it lists; nothing where
+// there is no icewm task bar.
+inline std::optional<QList<QImage>> icewmTaskButtons()
+{
+    QList<xcb_window_t> pending{root()};
+    while (!pending.isEmpty()) {
+        const xcb_window_t window = pending.takeFirst();
+        if (windowName(window) == QLatin1StringView("TaskPane")) {
+            QList<QImage> buttons;
+            for (xcb_window_t button : children(window)) {
+                if (isViewable(button))
+                    buttons.append(grab(button));
+            }
+            return buttons;
+        }
+        pending.append(children(window));
+    }
+    return std::nullopt;
+}
+
+} // namespace X11Desktop
