@@ -2,6 +2,7 @@
 
 #include "conversion/inputlength.h"
 #include "conversion/routes.h"
+#include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
 #include "ui/spoken.h"
 #include "ui/texts.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,7 +73,7 @@ void MainWindow::createControls()
     // frame whose area they share.
     auto *sourceFrame =
         place(new QGroupBox(Texts::SourceFrame.toString(), client), Layout::SourceFrame);
-    input = place(new QPlainTextEdit(client), Layout::Input);
+    input = place(new InputBox(client), Layout::Input);
     input->setTabChangesFocus(true);
     // The box is small: its lines wrap, and scroll bars would take half of it.
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
