@@ -154,7 +154,7 @@ void MainWindow::calculate()
     if (!from || !to)
         return;
     if (*from == *to) {
-        showMessage(this, Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
+        showMessageLater(Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
     QString result = resultLabel->text();
@@ -184,16 +184,33 @@ void MainWindow::showResult(const QString &text)
 
 void MainWindow::confirmExit()
 {
-    const auto answer = showMessage(this, Texts::ExitQuestion.toString(), QMessageBox::Warning,
-                                    QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        emit exitConfirmed();
+    showMessageLater(Texts::ExitQuestion.toString(), QMessageBox::Warning,
+                     QMessageBox::Yes | QMessageBox::No,
+                     [this](QMessageBox::StandardButton answer) {
+                         if (answer == QMessageBox::Yes)
+                             emit exitConfirmed();
+                     });
 }
 
 void MainWindow::warnIfLong()
 {
     // A warning, not a limit: the text stays as it is and Calculate still takes it.
     if (IsLongerThan(input->toPlainText(), LongInputLimit))
-        showMessage(this, Texts::LongInputWarning.toString(), QMessageBox::Warning,
-                    QMessageBox::Ok);
+        showMessageLater(Texts::LongInputWarning.toString(), QMessageBox::Warning, QMessageBox::Ok);
+}
+
+// A screen reader presses buttons and menu items and sets text through AT-SPI, and Qt runs such
+// a call inside the D-Bus request: a modal box opened there would hold the reply until someone
+// answers it. So every box opens from the event loop, once whatever asked for it has returned.
+void MainWindow::showMessageLater(const QString &text, QMessageBox::Icon icon,
+                                  QMessageBox::StandardButtons buttons, AnswerHandler then)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, icon, buttons, then = std::move(then)] {
+            const QMessageBox::StandardButton answer = showMessage(this, text, icon, buttons);
+            if (then)
+                then(answer);
+        },
+        Qt::QueuedConnection);
 }

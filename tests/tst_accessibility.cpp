@@ -9,10 +9,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +46,8 @@ private slots:
     void clockIsSpoken();
     void keyboardAloneConverts();
     void f10AndAltOpenTheMenus();
+    void screenReaderCallReturnsBeforeTheBox_data();
+    void screenReaderCallReturnsBeforeTheBox();
 
 private:
     bool openAbout()
@@ -198,6 +204,128 @@ void TestAccessibility::f10AndAltOpenTheMenus()
     QTRY_VERIFY(help->isVisible());
     type(help, u'О');
     QTRY_VERIFY(fixture.aboutWindow() && fixture.aboutWindow()->isVisible());
+}
+
+namespace {
+
+// What a screen reader asks of the main window through AT-SPI, which Qt carries out inside the
+// D-Bus request.
+enum class ReaderCall { PressCalculate, PressExit, InsertText, ReplaceText };
+
+QAccessibleInterface *menuItem(QMenu *menu, QAction *action)
+{
+    QAccessibleInterface *items = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; items && i < items->childCount(); ++i) {
+        if (items->child(i)->object() == action)
+            return items->child(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ReaderCall)
+
+void TestAccessibility::screenReaderCallReturnsBeforeTheBox_data()
+{
+    QTest::addColumn<ReaderCall>("call");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("exits");
+
+    const QString sameScale =
+        u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s;
+    const QString exit = u"Вы действительно хотите Выйти???"_s;
+    const QString tooLong = u"Ты чё решил узнать температуру солнца?"_s;
+    // Qt presses a push button with animateClick, from a timer, so this call never held the box;
+    // the row shows that the box still comes.
+    QTest::newRow("Calculate with the same scale twice")
+        << ReaderCall::PressCalculate << sameScale << int(QMessageBox::Ok) << 0;
+    QTest::newRow("Exit answered No") << ReaderCall::PressExit << exit << int(QMessageBox::No) << 0;
+    QTest::newRow("Exit answered Yes")
+        << ReaderCall::PressExit << exit << int(QMessageBox::Yes) << 1;
+    QTest::newRow("30 characters inserted")
+        << ReaderCall::InsertText << tooLong << int(QMessageBox::Ok) << 0;
+    QTest::newRow("text replaced by 30 characters")
+        << ReaderCall::ReplaceText << tooLong << int(QMessageBox::Ok) << 0;
+}
+
+// The real message box: the screen reader's call must return before the box opens, and the box
+// then opens, modal, over the window.
+void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
+{
+    QFETCH(ReaderCall, call);
+    QFETCH(QString, boxText);
+    QFETCH(int, answer);
+    QFETCH(int, exits);
+
+    const std::unique_ptr<MainWindow> window(new MainWindow(showMessageBox));
+    MainControls controls;
+    QVERIFY(controls.find(window.get()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keyClicks(controls.input, u"36,6"_s);
+    controls.source[int(Scale::Celsius)]->click();
+    controls.target[int(Scale::Celsius)]->click();
+    QSignalSpy exitConfirmed(window.get(), &MainWindow::exitConfirmed);
+
+    bool callReturned = false;
+    struct
+    {
+        bool seen = false;
+        bool afterTheCall = false;
+        bool modal = false;
+        QString text;
+    } box;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        answerer.stop();
+        box = {true, callReturned, shown->isModal(), shown->text()};
+        if (QAbstractButton *button = shown->button(QMessageBox::StandardButton(answer)))
+            button->click();
+        else
+            shown->reject();
+    });
+    answerer.start();
+
+    const QString thirty(30, u'1');
+    switch (call) {
+    case ReaderCall::PressCalculate: {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(controls.calculate);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+    case ReaderCall::PressExit: {
+        QAccessibleInterface *item = menuItem(controls.fileMenu, controls.exit);
+        QVERIFY(item && item->actionInterface());
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+    case ReaderCall::InsertText:
+    case ReaderCall::ReplaceText: {
+        QAccessibleInterface *input = QAccessible::queryAccessibleInterface(controls.input);
+        QVERIFY(input && input->editableTextInterface());
+        if (call == ReaderCall::InsertText)
+            input->editableTextInterface()->insertText(0, thirty);
+        else
+            input->editableTextInterface()->replaceText(0, 4, thirty);
+        break;
+    }
+    }
+    callReturned = true;
+    QVERIFY(!box.seen);
+
+    QTRY_VERIFY(box.seen);
+    QVERIFY(box.afterTheCall);
+    QVERIFY(box.modal);
+    QCOMPARE(box.text, boxText);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(exitConfirmed.size(), exits);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -108,7 +108,7 @@ void TestPaste::pasteWithNothingToPasteChangesNothing()
     paste(controls.input, way);
     QCOMPARE(controls.input->toPlainText(), u"36,6"_s);
     QCOMPARE(changed.size(), 0);
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
     QVERIFY(window->isVisible());
 }
 
@@ -119,7 +119,7 @@ void TestPaste::pasteOfTextInsertsIt()
 
     paste(controls.input, way);
     QCOMPARE(controls.input->toPlainText(), u"-40"_s);
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 }
 
 QTEST_MAIN(TestPaste)
