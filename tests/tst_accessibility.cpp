@@ -37,6 +37,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -44,6 +45,9 @@ private slots:
     void namesAndRoles();
     void resultIsSpoken();
     void clockIsSpoken();
+    void resultChangeAnnouncedOnce();
+    void clockChangeAnnouncedOnce_data();
+    void clockChangeAnnouncedOnce();
     void keyboardAloneConverts();
     void f10AndAltOpenTheMenus();
     void screenReaderCallReturnsBeforeTheBox_data();
@@ -61,6 +65,13 @@ private:
     MainControls &main = fixture.main;
     AboutControls &about = fixture.about;
 };
+
+void TestAccessibility::initTestCase()
+{
+    // Under with-atspi.sh the bridge switches on once it has reached the accessibility bus.
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        QTRY_VERIFY(QAccessible::isActive());
+}
 
 void TestAccessibility::init()
 {
@@ -156,6 +167,110 @@ void TestAccessibility::clockIsSpoken()
     QVERIFY(fixture.tick());
     QCOMPARE(spokenName(about.seconds), u"Секунды: 08"_s);
     QCOMPARE(spokenName(about.minutes), u"Минуты: 05"_s);
+}
+
+namespace {
+
+// The name changes that reach the platform's accessibility bridge, counted per object, from the
+// moment it is made until it goes. Qt passes them on only while a screen reader listens, which
+// QAccessible::setActive() does not pretend: these tests need the AT-SPI bridge switched on.
+class NameChanges
+{
+public:
+    NameChanges()
+    {
+        counts.clear();
+        previousHandler = QAccessible::installUpdateHandler(&record);
+    }
+    ~NameChanges() { QAccessible::installUpdateHandler(previousHandler); }
+    NameChanges(const NameChanges &) = delete;
+    NameChanges &operator=(const NameChanges &) = delete;
+
+    // "Form1/Label1 2" for two on the main window's result, in order, for a readable failure.
+    static QStringList list()
+    {
+        QStringList lines;
+        for (auto [object, count] : counts.asKeyValueRange())
+            lines.append(named(object) + u' ' + QString::number(count));
+        lines.sort();
+        return lines;
+    }
+
+    static QString named(QObject *object)
+    {
+        const auto *widget = qobject_cast<QWidget *>(object);
+        return (widget ? widget->window()->objectName() + u'/' : QString()) + object->objectName();
+    }
+
+    static QHash<QObject *, int> counts;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::NameChanged)
+            ++counts[event->object()];
+    }
+
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+QHash<QObject *, int> NameChanges::counts;
+
+} // namespace
+
+// Two different results and one repeated: two announcements, on the result alone.
+void TestAccessibility::resultChangeAnnouncedOnce()
+{
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+    main.source[int(Scale::Celsius)]->click();
+    main.target[int(Scale::Fahrenheit)]->click();
+    const NameChanges changes;
+    for (const QString &input : {u"100"_s, u"100"_s, u"0"_s}) {
+        main.input->setPlainText(input);
+        QTest::mouseClick(main.calculate, Qt::LeftButton);
+    }
+    QCOMPARE(main.result->text(), u"32"_s);
+    QCOMPARE(NameChanges::list(), QStringList{u"Form1/Label1 2"_s});
+}
+
+void TestAccessibility::clockChangeAnnouncedOnce_data()
+{
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("a second") << QTime(9, 5, 7) << 1 << 0 << 0 << 1;
+    QTest::newRow("a minute turns") << QTime(9, 5, 59) << 1 << 0 << 1 << 1;
+    QTest::newRow("midnight") << QTime(23, 59, 59) << 1 << 1 << 1 << 1;
+    QTest::newRow("61 seconds") << QTime(9, 5, 7) << 61 << 0 << 1 << 61;
+}
+
+// Each label that changes is announced once per change, and the others not at all.
+void TestAccessibility::clockChangeAnnouncedOnce()
+{
+    QFETCH(QTime, start);
+    QFETCH(int, ticks);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+
+    fixture.now = start;
+    QVERIFY(openAbout());
+    const NameChanges changes;
+    QVERIFY(fixture.tick(ticks));
+    QStringList expected;
+    for (auto [label, count] : {std::pair{about.hours, hours}, std::pair{about.minutes, minutes},
+                                std::pair{about.seconds, seconds}}) {
+        if (count > 0)
+            expected.append(NameChanges::named(label) + u' ' + QString::number(count));
+    }
+    expected.sort();
+    QCOMPARE(NameChanges::list(), expected);
 }
 
 // Fahrenheit to Celsius without the mouse: type, Tab into the source group, arrow to F* and
