@@ -2,6 +2,7 @@
 
 #include "conversion/inputlength.h"
 #include "conversion/routes.h"
+#include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
 #include "ui/spoken.h"
 #include "ui/texts.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,7 +73,7 @@ void MainWindow::createControls()
     // frame whose area they share.
     auto *sourceFrame =
         place(new QGroupBox(Texts::SourceFrame.toString(), client), Layout::SourceFrame);
-    input = place(new QPlainTextEdit(client), Layout::Input);
+    input = place(new InputBox(client), Layout::Input);
     input->setTabChangesFocus(true);
     // The box is small: its lines wrap, and scroll bars would take half of it.
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -155,7 +155,7 @@ void MainWindow::calculate()
     if (!from || !to)
         return;
     if (*from == *to) {
-        showMessage(this, Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
+        showMessageLater(Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
     QString result = resultLabel->text();
@@ -185,16 +185,33 @@ void MainWindow::showResult(const QString &text)
 
 void MainWindow::confirmExit()
 {
-    const auto answer = showMessage(this, Texts::ExitQuestion.toString(), QMessageBox::Warning,
-                                    QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        emit exitConfirmed();
+    showMessageLater(Texts::ExitQuestion.toString(), QMessageBox::Warning,
+                     QMessageBox::Yes | QMessageBox::No,
+                     [this](QMessageBox::StandardButton answer) {
+                         if (answer == QMessageBox::Yes)
+                             emit exitConfirmed();
+                     });
 }
 
 void MainWindow::warnIfLong()
 {
     // A warning, not a limit: the text stays as it is and Calculate still takes it.
     if (IsLongerThan(input->toPlainText(), LongInputLimit))
-        showMessage(this, Texts::LongInputWarning.toString(), QMessageBox::Warning,
-                    QMessageBox::Ok);
+        showMessageLater(Texts::LongInputWarning.toString(), QMessageBox::Warning, QMessageBox::Ok);
+}
+
+// A screen reader presses buttons and menu items and sets text through AT-SPI, and Qt runs such
+// a call inside the D-Bus request: a modal box opened there would hold the reply until someone
+// answers it. So every box opens from the event loop, once whatever asked for it has returned.
+void MainWindow::showMessageLater(const QString &text, QMessageBox::Icon icon,
+                                  QMessageBox::StandardButtons buttons, AnswerHandler then)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, icon, buttons, then = std::move(then)] {
+            const QMessageBox::StandardButton answer = showMessage(this, text, icon, buttons);
+            if (then)
+                then(answer);
+        },
+        Qt::QueuedConnection);
 }

@@ -16,7 +16,8 @@ class QPushButton;
 // The main window: the input box, the source and target scale groups, the Calculate button and
 // the result label. It converts on its own; the About and Exit commands it hands up to whoever
 // made it (aboutRequested, exitConfirmed). Every message box goes through the ShowMessage it is
-// given. It deletes itself when closed.
+// given, from the event loop after the command that asked for it has returned. It deletes itself
+// when closed.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ private:
     void warnIfLong();
     void confirmExit();
     void showResult(const QString &text);
+    using AnswerHandler = std::function<void(QMessageBox::StandardButton)>;
+    void showMessageLater(const QString &text, QMessageBox::Icon icon,
+                          QMessageBox::StandardButtons buttons, AnswerHandler then = {});
     std::optional<Scale> chosenScale(const QButtonGroup *buttons) const;
 
     ShowMessage showMessage;

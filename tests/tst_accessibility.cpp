@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +37,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -41,11 +45,16 @@ private slots:
     void namesAndRoles();
     void resultIsSpoken();
     void clockIsSpoken();
+    void resultChangeAnnouncedOnce();
+    void clockChangeAnnouncedOnce_data();
+    void clockChangeAnnouncedOnce();
     void keyboardAloneConverts();
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
     void returnInInputStartsNewLine();
     void f10AndAltOpenTheMenus();
+    void screenReaderCallReturnsBeforeTheBox_data();
+    void screenReaderCallReturnsBeforeTheBox();
 
 private:
     bool openAbout()
@@ -59,6 +68,13 @@ private:
     MainControls &main = fixture.main;
     AboutControls &about = fixture.about;
 };
+
+void TestAccessibility::initTestCase()
+{
+    // Under with-atspi.sh the bridge switches on once it has reached the accessibility bus.
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        QTRY_VERIFY(QAccessible::isActive());
+}
 
 void TestAccessibility::init()
 {
@@ -164,6 +180,110 @@ void TestAccessibility::clockIsSpoken()
     QCOMPARE(spokenName(about.minutes), u"Минуты: 05"_s);
 }
 
+namespace {
+
+// The name changes that reach the platform's accessibility bridge, counted per object, from the
+// moment it is made until it goes. Qt passes them on only while a screen reader listens, which
+// QAccessible::setActive() does not pretend: these tests need the AT-SPI bridge switched on.
+class NameChanges
+{
+public:
+    NameChanges()
+    {
+        counts.clear();
+        previousHandler = QAccessible::installUpdateHandler(&record);
+    }
+    ~NameChanges() { QAccessible::installUpdateHandler(previousHandler); }
+    NameChanges(const NameChanges &) = delete;
+    NameChanges &operator=(const NameChanges &) = delete;
+
+    // "Form1/Label1 2" for two on the main window's result, in order, for a readable failure.
+    static QStringList list()
+    {
+        QStringList lines;
+        for (auto [object, count] : counts.asKeyValueRange())
+            lines.append(named(object) + u' ' + QString::number(count));
+        lines.sort();
+        return lines;
+    }
+
+    static QString named(QObject *object)
+    {
+        const auto *widget = qobject_cast<QWidget *>(object);
+        return (widget ? widget->window()->objectName() + u'/' : QString()) + object->objectName();
+    }
+
+    static QHash<QObject *, int> counts;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::NameChanged)
+            ++counts[event->object()];
+    }
+
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+QHash<QObject *, int> NameChanges::counts;
+
+} // namespace
+
+// Two different results and one repeated: two announcements, on the result alone.
+void TestAccessibility::resultChangeAnnouncedOnce()
+{
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+    main.source[int(Scale::Celsius)]->click();
+    main.target[int(Scale::Fahrenheit)]->click();
+    const NameChanges changes;
+    for (const QString &input : {u"100"_s, u"100"_s, u"0"_s}) {
+        main.input->setPlainText(input);
+        QTest::mouseClick(main.calculate, Qt::LeftButton);
+    }
+    QCOMPARE(main.result->text(), u"32"_s);
+    QCOMPARE(NameChanges::list(), QStringList{u"Form1/Label1 2"_s});
+}
+
+void TestAccessibility::clockChangeAnnouncedOnce_data()
+{
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("a second") << QTime(9, 5, 7) << 1 << 0 << 0 << 1;
+    QTest::newRow("a minute turns") << QTime(9, 5, 59) << 1 << 0 << 1 << 1;
+    QTest::newRow("midnight") << QTime(23, 59, 59) << 1 << 1 << 1 << 1;
+    QTest::newRow("61 seconds") << QTime(9, 5, 7) << 61 << 0 << 1 << 61;
+}
+
+// Each label that changes is announced once per change, and the others not at all.
+void TestAccessibility::clockChangeAnnouncedOnce()
+{
+    QFETCH(QTime, start);
+    QFETCH(int, ticks);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+
+    fixture.now = start;
+    QVERIFY(openAbout());
+    const NameChanges changes;
+    QVERIFY(fixture.tick(ticks));
+    QStringList expected;
+    for (auto [label, count] : {std::pair{about.hours, hours}, std::pair{about.minutes, minutes},
+                                std::pair{about.seconds, seconds}}) {
+        if (count > 0)
+            expected.append(NameChanges::named(label) + u' ' + QString::number(count));
+    }
+    expected.sort();
+    QCOMPARE(NameChanges::list(), expected);
+}
+
 // Fahrenheit to Celsius without the mouse: type, Tab into the source group, arrow to F* and
 // choose it with Space, Tab past the button into the target group, arrow up to C* and choose it,
 // back to the button, Space.
@@ -257,6 +377,128 @@ void TestAccessibility::f10AndAltOpenTheMenus()
     QTRY_VERIFY(help->isVisible());
     type(help, u'О');
     QTRY_VERIFY(fixture.aboutWindow() && fixture.aboutWindow()->isVisible());
+}
+
+namespace {
+
+// What a screen reader asks of the main window through AT-SPI, which Qt carries out inside the
+// D-Bus request.
+enum class ReaderCall { PressCalculate, PressExit, InsertText, ReplaceText };
+
+QAccessibleInterface *menuItem(QMenu *menu, QAction *action)
+{
+    QAccessibleInterface *items = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; items && i < items->childCount(); ++i) {
+        if (items->child(i)->object() == action)
+            return items->child(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ReaderCall)
+
+void TestAccessibility::screenReaderCallReturnsBeforeTheBox_data()
+{
+    QTest::addColumn<ReaderCall>("call");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("exits");
+
+    const QString sameScale =
+        u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s;
+    const QString exit = u"Вы действительно хотите Выйти???"_s;
+    const QString tooLong = u"Ты чё решил узнать температуру солнца?"_s;
+    // Qt presses a push button with animateClick, from a timer, so this call never held the box;
+    // the row shows that the box still comes.
+    QTest::newRow("Calculate with the same scale twice")
+        << ReaderCall::PressCalculate << sameScale << int(QMessageBox::Ok) << 0;
+    QTest::newRow("Exit answered No") << ReaderCall::PressExit << exit << int(QMessageBox::No) << 0;
+    QTest::newRow("Exit answered Yes")
+        << ReaderCall::PressExit << exit << int(QMessageBox::Yes) << 1;
+    QTest::newRow("30 characters inserted")
+        << ReaderCall::InsertText << tooLong << int(QMessageBox::Ok) << 0;
+    QTest::newRow("text replaced by 30 characters")
+        << ReaderCall::ReplaceText << tooLong << int(QMessageBox::Ok) << 0;
+}
+
+// The real message box: the screen reader's call must return before the box opens, and the box
+// then opens, modal, over the window.
+void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
+{
+    QFETCH(ReaderCall, call);
+    QFETCH(QString, boxText);
+    QFETCH(int, answer);
+    QFETCH(int, exits);
+
+    const std::unique_ptr<MainWindow> window(new MainWindow(showMessageBox));
+    MainControls controls;
+    QVERIFY(controls.find(window.get()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keyClicks(controls.input, u"36,6"_s);
+    controls.source[int(Scale::Celsius)]->click();
+    controls.target[int(Scale::Celsius)]->click();
+    QSignalSpy exitConfirmed(window.get(), &MainWindow::exitConfirmed);
+
+    bool callReturned = false;
+    struct
+    {
+        bool seen = false;
+        bool afterTheCall = false;
+        bool modal = false;
+        QString text;
+    } box;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        answerer.stop();
+        box = {true, callReturned, shown->isModal(), shown->text()};
+        if (QAbstractButton *button = shown->button(QMessageBox::StandardButton(answer)))
+            button->click();
+        else
+            shown->reject();
+    });
+    answerer.start();
+
+    const QString thirty(30, u'1');
+    switch (call) {
+    case ReaderCall::PressCalculate: {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(controls.calculate);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+    case ReaderCall::PressExit: {
+        QAccessibleInterface *item = menuItem(controls.fileMenu, controls.exit);
+        QVERIFY(item && item->actionInterface());
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+    case ReaderCall::InsertText:
+    case ReaderCall::ReplaceText: {
+        QAccessibleInterface *input = QAccessible::queryAccessibleInterface(controls.input);
+        QVERIFY(input && input->editableTextInterface());
+        if (call == ReaderCall::InsertText)
+            input->editableTextInterface()->insertText(0, thirty);
+        else
+            input->editableTextInterface()->replaceText(0, 4, thirty);
+        break;
+    }
+    }
+    callReturned = true;
+    QVERIFY(!box.seen);
+
+    QTRY_VERIFY(box.seen);
+    QVERIFY(box.afterTheCall);
+    QVERIFY(box.modal);
+    QCOMPARE(box.text, boxText);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(exitConfirmed.size(), exits);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -122,7 +122,7 @@ void TestMainWindow::startsEmptyWithFocusOnInput()
     QVERIFY(checkedOptions().isEmpty());
     QVERIFY(controls.result->text().isEmpty());
     QCOMPARE(controls.result->font().pointSizeF(), 18.0);
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 }
 
 // Every control where the layout table puts it, in the container it names, with its caption.
@@ -264,7 +264,7 @@ void TestMainWindow::everyPairOfScales()
     choose(target);
     calculate();
     QCOMPARE(controls.result->text(), expected);
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 }
 
 void TestMainWindow::convert_data()
@@ -292,7 +292,7 @@ void TestMainWindow::convert()
 
     convert(input, from, to);
     QCOMPARE(controls.result->text(), expected);
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 }
 
 void TestMainWindow::sameScaleShowsErrorAndKeepsResult_data()
@@ -315,11 +315,11 @@ void TestMainWindow::sameScaleShowsErrorAndKeepsResult()
     choose(controls.source[int(scale)]);
     choose(controls.target[int(scale)]);
     calculate();
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].text,
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown()[0].text,
              u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s);
-    QCOMPARE(messages.shown[0].icon, QMessageBox::Critical);
-    QCOMPARE(messages.shown[0].buttons, QMessageBox::Ok);
+    QCOMPARE(messages.shown()[0].icon, QMessageBox::Critical);
+    QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
     QCOMPARE(controls.result->text(), u"273"_s);
 }
 
@@ -343,7 +343,7 @@ void TestMainWindow::missingScaleDoesNothing()
     }
     calculate();
     QVERIFY(controls.result->text().isEmpty());
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 }
 
 void TestMainWindow::changingInputKeepsResultUntilCalculate()
@@ -376,20 +376,20 @@ void TestMainWindow::longResultShrinksToFit()
 void TestMainWindow::warningOnEveryChangePast27Characters()
 {
     type(QString(27, u'7'));
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.shown().isEmpty());
 
     type(u"7"_s);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].text, u"Ты чё решил узнать температуру солнца?"_s);
-    QCOMPARE(messages.shown[0].icon, QMessageBox::Warning);
-    QCOMPARE(messages.shown[0].buttons, QMessageBox::Ok);
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown()[0].text, u"Ты чё решил узнать температуру солнца?"_s);
+    QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
 
     type(u"7"_s);
-    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown().size(), 2);
     QTest::keyClick(controls.input, Qt::Key_Backspace); // 28 left: still too long
-    QCOMPARE(messages.shown.size(), 3);
+    QCOMPARE(messages.shown().size(), 3);
     QTest::keyClick(controls.input, Qt::Key_Backspace); // 27
-    QCOMPARE(messages.shown.size(), 3);
+    QCOMPARE(messages.shown().size(), 3);
     QCOMPARE(controls.input->toPlainText(), QString(27, u'7'));
 }
 
@@ -397,7 +397,7 @@ void TestMainWindow::pastedLongTextWarnsOnceAndStillConverts()
 {
     const QString pasted = u"100"_s + QString(40, u' ') + u"градусов"_s;
     controls.input->insertPlainText(pasted);
-    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(controls.input->toPlainText(), pasted); // nothing cut off
 
     choose(controls.source[int(Celsius)]);
@@ -413,10 +413,10 @@ void TestMainWindow::exitAnsweredNoKeepsEverything()
     messages.answers = {QMessageBox::No};
 
     controls.exit->trigger();
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].text, u"Вы действительно хотите Выйти???"_s);
-    QCOMPARE(messages.shown[0].icon, QMessageBox::Warning);
-    QCOMPARE(messages.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown()[0].text, u"Вы действительно хотите Выйти???"_s);
+    QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages.shown()[0].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(exit.size(), 0);
     QVERIFY(window->isVisible());
     QCOMPARE(controls.input->toPlainText(), u"100"_s);
@@ -430,6 +430,7 @@ void TestMainWindow::exitAnsweredYesIsConfirmed()
     QSignalSpy exit(window.data(), &MainWindow::exitConfirmed);
     messages.answers = {QMessageBox::Yes};
     controls.exit->trigger();
+    QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(exit.size(), 1);
 }
 

@@ -262,7 +262,7 @@ void TestProgram::closingMainWithHiddenAboutEnds()
     fixture.processDeletes();
     QCOMPARE(fixture.quits, 1);
     QVERIFY(!fixture.aboutWindow());
-    QVERIFY(fixture.messages.shown.isEmpty());
+    QVERIFY(fixture.messages.shown().isEmpty());
 }
 
 void TestProgram::closingMainAloneEnds()
@@ -270,7 +270,7 @@ void TestProgram::closingMainAloneEnds()
     fixture.mainWindow()->close();
     fixture.processDeletes();
     QCOMPARE(fixture.quits, 1);
-    QVERIFY(fixture.messages.shown.isEmpty());
+    QVERIFY(fixture.messages.shown().isEmpty());
 }
 
 void TestProgram::closingAboutAfterMainEnds()
@@ -299,8 +299,8 @@ void TestProgram::exitYesEndsEverything()
     QVERIFY(fixture.pressF1());
     fixture.messages.answers = {QMessageBox::Yes};
     main.exit->trigger();
+    QCOMPARE(fixture.messages.shown().size(), 1);
     QCOMPARE(fixture.quits, 1);
-    QCOMPARE(fixture.messages.shown.size(), 1);
     QVERIFY(!fixture.mainWindow()->isVisible());
     QVERIFY(!fixture.aboutWindow()->isVisible());
 }

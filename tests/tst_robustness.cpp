@@ -66,11 +66,11 @@ void TestRobustness::megabytePasteWarnsOnceAndConverts()
 {
     const QString pasted = u"-40 "_s + QString((1 << 20) - 4, u'7');
     main.input->insertPlainText(pasted);
-    QCOMPARE(fixture.messages.shown.size(), 1);
+    QCOMPARE(fixture.messages.shown().size(), 1);
     QCOMPARE(main.input->toPlainText().size(), pasted.size());
 
     QTest::keyClick(main.input, Qt::Key_9);
-    QCOMPARE(fixture.messages.shown.size(), 2);
+    QCOMPARE(fixture.messages.shown().size(), 2);
 
     main.source[int(Scale::Celsius)]->click();
     main.target[int(Scale::Fahrenheit)]->click();

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <QAccessible>
 #include <QWidget>
 
-// Gives a widget the name a screen reader speaks for it, and tells the screen reader that it
-// changed: Qt 6.4 sets the name without saying so, and a result or a clock that changes silently
-// is never heard.
+// Gives a widget the name a screen reader speaks for it. Qt announces each new name itself
+// (NameChanged from setAccessibleName), so a changing result or clock is heard once per change;
+// the same name again is not announced.
 inline void setSpokenName(QWidget *widget, const QString &name)
 {
-    if (widget->accessibleName() == name)
-        return;
-    widget->setAccessibleName(name);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(widget, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/messagebox.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -16,17 +17,27 @@ struct MessageRecorder
         QMessageBox::StandardButtons buttons;
     };
 
-    QList<Shown> shown;
     QList<QMessageBox::StandardButton> answers;
+
+    // Every box shown so far. The windows open their boxes from the event loop, once the command
+    // that asked for one has returned; the boxes already asked for open first.
+    const QList<Shown> &shown() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        return recorded;
+    }
 
     ShowMessage seam()
     {
         return [this](QWidget *, const QString &text, QMessageBox::Icon icon,
                       QMessageBox::StandardButtons buttons) {
-            shown.append({text, icon, buttons});
+            recorded.append({text, icon, buttons});
             if (!answers.isEmpty())
                 return answers.takeFirst();
             return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
         };
     }
+
+private:
+    QList<Shown> recorded;
 };
