@@ -113,6 +113,13 @@ const QList<QList<Key>> &keyGroups()
     return groups;
 }
 
+qint64 runSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("KALORIKON_RANDOM_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : DefaultSeconds;
+}
+
 QString describe(const QWindow *window)
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -129,6 +136,14 @@ QString describe(const QWindow *window)
 class TestRandomInput : public QObject
 {
     Q_OBJECT
+
+public:
+    // QtTest ends a test function after 5 minutes; a longer run needs its length and a margin.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((runSeconds() + 120) * 1000));
+    }
 
 private slots:
     void initTestCase();
@@ -190,8 +205,7 @@ void TestRandomInput::initTestCase()
     seed = qEnvironmentVariableIntValue("KALORIKON_RANDOM_SEED", &ok);
     if (!ok)
         seed = QRandomGenerator::system()->generate();
-    const int seconds = qEnvironmentVariableIntValue("KALORIKON_RANDOM_SECONDS", &ok);
-    durationMs = 1000 * qint64(ok && seconds > 0 ? seconds : DefaultSeconds);
+    durationMs = 1000 * runSeconds();
     random.seed(seed);
     LastActions::install(seed);
     qInfo("seed %u (KALORIKON_RANDOM_SEED=%u repeats it), %lld s", seed, seed, durationMs / 1000);
