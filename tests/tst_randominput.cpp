@@ -21,9 +21,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -42,10 +42,8 @@ constexpr int DefaultSeconds = 45;
 constexpr qsizetype Megabyte = 1 << 20;
 // A person clears a box that holds megabytes; past this the driver does too.
 constexpr qsizetype ClearAbove = 2 * Megabyte;
-// One step every 2 ms. Steps also run inside a message box's own event loop, under the step
-// that opened it; this bounds how deep.
+// One action every 2 ms, also while a message box runs its own event loop.
 constexpr auto StepInterval = 2ms;
-constexpr int MaxDepth = 6;
 
 qint64 residentKiB()
 {
@@ -111,6 +109,51 @@ const QList<QList<Key>> &keyGroups()
         return all;
     }();
     return groups;
+}
+
+// Input as the window system hands it to Qt, one event at a time. QTest's helpers go on to
+// process every pending event, which would run the program's queued work (a message box with
+// its whole loop, the deletion of a window closed meanwhile) inside this action: no window
+// system does that, and it let a window be deleted under its own box's loop.
+void sendKey(QWindow *window, const Key &key)
+{
+    static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt}};
+    const QPointer<QWindow> target(window);
+    Qt::KeyboardModifiers held;
+    for (auto [modifier, modifierKey] : modifierKeys) {
+        if (key.modifiers & modifier && target)
+            qt_handleKeyEvent(target, QEvent::KeyPress, modifierKey, held |= modifier);
+    }
+    if (target)
+        qt_handleKeyEvent(target, QEvent::KeyPress, key.key, key.modifiers, key.text);
+    if (target)
+        qt_handleKeyEvent(target, QEvent::KeyRelease, key.key, key.modifiers, key.text);
+    for (auto [modifier, modifierKey] : modifierKeys) {
+        if (key.modifiers & modifier && target)
+            qt_handleKeyEvent(target, QEvent::KeyRelease, modifierKey, held &= ~modifier);
+    }
+}
+
+void sendClick(QWindow *window, Qt::MouseButton button, QPoint at)
+{
+    static int time = 0;
+    time += 1000; // far apart, so that two clicks never make a double click
+    const QPointer<QWindow> target(window);
+    const QPointF global = window->mapToGlobal(QPointF(at));
+    qt_handleMouseEvent(target, at, global, button, button, QEvent::MouseButtonPress, {}, time);
+    if (target)
+        qt_handleMouseEvent(target, at, global, Qt::NoButton, button, QEvent::MouseButtonRelease,
+                            {}, time + 100);
+}
+
+// Where a widget's centre is in its window, for a click on it.
+std::pair<QWindow *, QPoint> centreOf(QWidget *widget)
+{
+    return {widget->window()->windowHandle(),
+            widget->mapTo(widget->window(), widget->rect().center())};
 }
 
 qint64 runSeconds()
@@ -183,7 +226,7 @@ private:
     QEventLoop *loop = nullptr;
     QElapsedTimer elapsed;
     qint64 nextProgressMs = 60'000;
-    int depth = 0;
+    QTimer stepper;
     int stepsWithoutWindow = 0;
     QString failure;
 
@@ -233,8 +276,11 @@ void TestRandomInput::randomInputLeavesTheProgramWorking()
     QEventLoop running;
     loop = &running;
     elapsed.start();
-    QTimer::singleShot(StepInterval, this, &TestRandomInput::step);
+    stepper.setInterval(StepInterval);
+    connect(&stepper, &QTimer::timeout, this, &TestRandomInput::step);
+    stepper.start();
     running.exec();
+    stepper.stop();
     loop = nullptr;
     deadline.stop();
 
@@ -267,16 +313,6 @@ void TestRandomInput::startProgram()
 
 void TestRandomInput::step()
 {
-    if (!loop)
-        return;
-    // A timer does not fire again while its own slot runs, so each step asks for the next
-    // first: that one can come inside the loop of a box that this step opens.
-    QTimer::singleShot(StepInterval, this, &TestRandomInput::step);
-    ++depth;
-    const auto leave = qScopeGuard([this] { --depth; });
-    // Nested steps run only to deal with a box whose loop holds the step under them.
-    if (depth > MaxDepth || (depth > 1 && !QApplication::activeModalWidget()))
-        return;
     if (elapsed.elapsed() >= durationMs || !failure.isEmpty()) {
         windDown();
         return;
@@ -324,14 +360,14 @@ void TestRandomInput::act()
         activateWindow();
 }
 
-// Time is up: answer what is open, then stop at the outermost step.
+// Time is up: answer what is open, then stop.
 void TestRandomInput::windDown()
 {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
         answer(box);
     else if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
-    else if (depth == 1 && loop)
+    else if (loop)
         loop->quit();
 }
 
@@ -354,7 +390,7 @@ void TestRandomInput::pressKey()
     }
     const Key &key = pick(pick(keyGroups()));
     note(u"key %1 in %2"_s.arg(key.name, describe(target)));
-    QTest::sendKeyEvent(QTest::Click, target, key.key, key.text, key.modifiers);
+    sendKey(target, key);
 }
 
 void TestRandomInput::click(Qt::MouseButton button)
@@ -375,7 +411,7 @@ void TestRandomInput::click(Qt::MouseButton button)
              .arg(at.x())
              .arg(at.y())
              .arg(describe(target)));
-    QTest::mouseClick(target, button, {}, at);
+    sendClick(target, button, at);
 }
 
 // What the next paste brings: a text from another X client (xclip, so that it crosses the X
@@ -439,7 +475,8 @@ void TestRandomInput::answer(QMessageBox *box)
     QAbstractButton *button = pick(buttons);
     note(u"answer «%1» with %2"_s.arg(box->text(), button->text()));
     ++boxesAnswered;
-    QTest::mouseClick(button, Qt::LeftButton);
+    const auto [window, at] = centreOf(button);
+    sendClick(window, Qt::LeftButton, at);
 }
 
 bool TestRandomInput::clearHugeInput()
@@ -449,10 +486,10 @@ bool TestRandomInput::clearHugeInput()
         box->document()->characterCount() < ClearAbove)
         return false;
     note(u"clear the %1 characters in the input box"_s.arg(box->document()->characterCount()));
-    QWindow *window = box->window()->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, box->mapTo(box->window(), QPoint(5, 5)));
-    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window, Qt::Key_Delete);
+    const auto [window, at] = centreOf(box);
+    sendClick(window, Qt::LeftButton, at);
+    sendKey(window, plain(Qt::Key_A, Qt::ControlModifier));
+    sendKey(window, plain(Qt::Key_Delete));
     return true;
 }
 
