@@ -449,6 +449,7 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
         bool afterTheCall = false;
         bool modal = false;
         QString text;
+        bool answered = false;
     } box;
     QTimer answerer;
     answerer.setInterval(10);
@@ -457,8 +458,9 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
         if (!shown)
             return;
         answerer.stop();
-        box = {true, callReturned, shown->isModal(), shown->text()};
-        if (QAbstractButton *button = shown->button(QMessageBox::StandardButton(answer)))
+        QAbstractButton *button = shown->button(QMessageBox::StandardButton(answer));
+        box = {true, callReturned, shown->isModal(), shown->text(), button != nullptr};
+        if (button)
             button->click();
         else
             shown->reject();
@@ -497,6 +499,7 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
     QVERIFY(box.afterTheCall);
     QVERIFY(box.modal);
     QCOMPARE(box.text, boxText);
+    QVERIFY(box.answered);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(exitConfirmed.size(), exits);
 }
