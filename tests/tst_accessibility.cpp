@@ -79,8 +79,7 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::init()
 {
     QVERIFY(fixture.start(QTime(9, 5, 7)));
-    fixture.mainWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fixture.mainWindow()));
+    QVERIFY(activate(fixture.mainWindow()));
 }
 
 void TestAccessibility::cleanup()
@@ -333,7 +332,7 @@ void TestAccessibility::returnPressesFocusedButton()
     QPushButton *button = main.calculate;
     if (inAbout) {
         QVERIFY(openAbout());
-        QVERIFY(QTest::qWaitForWindowActive(fixture.aboutWindow()));
+        QVERIFY(activate(fixture.aboutWindow()));
         button = about.ok;
     }
     button->setFocus(Qt::TabFocusReason);
@@ -371,8 +370,7 @@ void TestAccessibility::f10AndAltOpenTheMenus()
     QTRY_VERIFY(!file->isVisible());
 
     // Alt with the underlined letter: П of "Помощь", then О of "О программе".
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activate(window));
     type(window, u'П', Qt::AltModifier);
     QTRY_VERIFY(help->isVisible());
     type(help, u'О');

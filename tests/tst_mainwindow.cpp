@@ -103,8 +103,7 @@ void TestMainWindow::init()
     messages = {};
     window = new MainWindow(messages.seam());
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activate(window));
     QVERIFY(controls.find(window));
 }
 

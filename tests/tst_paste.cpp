@@ -83,8 +83,7 @@ void TestPaste::init()
     messages = {};
     window = new MainWindow(messages.seam());
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activate(window));
     QVERIFY(controls.find(window));
 }
 

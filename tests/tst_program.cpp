@@ -158,7 +158,7 @@ void TestProgram::addressKeepsSelectionInSightAfterTabbing()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     QVERIFY(fixture.pressF1());
-    QVERIFY(QTest::qWaitForWindowActive(fixture.aboutWindow()));
+    QVERIFY(activate(fixture.aboutWindow()));
     QWidget *from = modifiers ? static_cast<QWidget *>(about.picture) : about.ok;
     from->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), from);

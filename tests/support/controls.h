@@ -10,12 +10,26 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
 
 // The controls of the two windows, found by the names automation knows them by. find() says
 // which control is missing and returns false, for QVERIFY(controls.find(window)).
+
+// Makes a window the active one, as a click on it would. A window manager may pass the request
+// over while it is busy with another window (one just hidden, say), so it is asked again.
+inline bool activate(QWidget *window)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 2000))
+            return true;
+    }
+    return false;
+}
 
 template <typename T>
 bool findControl(QObject *window, const char *name, T *&found)

@@ -51,8 +51,7 @@ struct ProgramFixture
     {
         if (!mainWindow())
             return false;
-        mainWindow()->activateWindow();
-        if (!QTest::qWaitForWindowActive(mainWindow()))
+        if (!activate(mainWindow()))
             return false;
         QTest::keyClick(mainWindow(), Qt::Key_F1);
         return aboutWindow() && QTest::qWaitForWindowExposed(aboutWindow()) &&
