@@ -11,6 +11,7 @@
 #include "main_window/mainwindow.h"
 #include "support/hangwatch.h"
 #include "support/lastactions.h"
+#include "support/memory.h"
 #include "support/windowmanager.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -31,8 +31,6 @@
 
 #include <chrono>
 
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -44,15 +42,6 @@ constexpr qsizetype Megabyte = 1 << 20;
 constexpr qsizetype ClearAbove = 2 * Megabyte;
 // One action every 2 ms, also while a message box runs its own event loop.
 constexpr auto StepInterval = 2ms;
-
-qint64 residentKiB()
-{
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
-}
 
 struct Key
 {

@@ -1,11 +1,8 @@
 // What a person can throw at the program through its real windows: huge pastes, extreme
 // numbers, windows opened and closed again and again.
 
+#include "support/memory.h"
 #include "support/programfixture.h"
-
-#include <QFile>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -19,16 +16,6 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
 {
     if (!message.startsWith(u"This plugin does not support"_s))
         testlibHandler(type, context, message);
-}
-
-// Resident memory of this process, in KiB.
-qint64 residentKiB()
-{
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 } // namespace
