@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
@@ -65,14 +66,7 @@ inline bool placedAsDrawn(QWidget *client, std::span<const DrawnControl> drawn)
             problem = u"in %1, not in %2"_s.arg(widget->parentWidget()->objectName(),
                                                 frame->objectName());
         else if (widget->geometry() != drawnPixels(control))
-            problem = u"at %1,%2 %3x%4, not %5,%6 %7x%8"_s.arg(widget->x())
-                          .arg(widget->y())
-                          .arg(widget->width())
-                          .arg(widget->height())
-                          .arg(drawnPixels(control).x())
-                          .arg(drawnPixels(control).y())
-                          .arg(drawnPixels(control).width())
-                          .arg(drawnPixels(control).height());
+            QDebug(&problem).nospace() << widget->geometry() << ", not " << drawnPixels(control);
         else if (control.caption && captionOf(widget) != QStringView(control.caption))
             problem =
                 u"reads \"%1\", not \"%2\""_s.arg(captionOf(widget), QStringView(control.caption));
