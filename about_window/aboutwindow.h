@@ -5,8 +5,6 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 
 // The About window: the thermometer picture, the credit line, the author's address, a running

@@ -3,8 +3,7 @@
 #include "about_window/aboutwindow.h"
 #include "main_window/mainwindow.h"
 
-Program::Program(Platform outside, QObject *parent) : QObject(parent), platform(std::move(outside))
-{}
+Program::Program(Seams outside, QObject *parent) : QObject(parent), seams(std::move(outside)) {}
 
 Program::~Program()
 {
@@ -31,7 +30,7 @@ void Program::start()
 void Program::showMainWindow()
 {
     if (!currentMain) {
-        currentMain = new MainWindow(platform.showMessage);
+        currentMain = new MainWindow(seams.showMessage);
         connect(currentMain, &MainWindow::aboutRequested, this, &Program::showAboutWindow);
         connect(currentMain, &MainWindow::exitConfirmed, this, &Program::exitProgram);
         connect(currentMain, &QObject::destroyed, this, &Program::mainWindowClosed);
@@ -44,7 +43,7 @@ void Program::showMainWindow()
 void Program::showAboutWindow()
 {
     if (!currentAbout) {
-        currentAbout = new AboutWindow(platform.timeOfDay);
+        currentAbout = new AboutWindow(seams.timeOfDay);
         connect(currentAbout, &AboutWindow::okClicked, this, &Program::showMainWindow);
         connect(currentAbout, &QObject::destroyed, this, &Program::aboutWindowClosed);
     }
@@ -60,7 +59,7 @@ void Program::exitProgram()
         currentAbout->hide();
     if (currentMain)
         currentMain->hide();
-    platform.quit();
+    seams.quit();
 }
 
 void Program::mainWindowClosed()
@@ -69,7 +68,7 @@ void Program::mainWindowClosed()
         return;
     ending = true;
     delete currentAbout; // hidden: it goes with the main window
-    platform.quit();
+    seams.quit();
 }
 
 void Program::aboutWindowClosed()
@@ -77,5 +76,5 @@ void Program::aboutWindowClosed()
     if (ending || currentMain)
         return;
     ending = true;
-    platform.quit();
+    seams.quit();
 }

@@ -11,7 +11,7 @@ class MainWindow;
 
 // What the program takes from the outside world. main() wires the real things; tests wire
 // recorders, so that no test waits on a message box, the time of day or a real exit.
-struct Platform
+struct Seams
 {
     ShowMessage showMessage;
     TimeOfDay timeOfDay;
@@ -27,7 +27,7 @@ class Program : public QObject
     Q_OBJECT
 
 public:
-    explicit Program(Platform outside, QObject *parent = nullptr);
+    explicit Program(Seams outside, QObject *parent = nullptr);
     ~Program() override;
 
     void start();
@@ -42,7 +42,7 @@ private:
     void mainWindowClosed();
     void aboutWindowClosed();
 
-    Platform platform;
+    Seams seams;
     // The windows while they are loaded; null once closed.
     QPointer<MainWindow> currentMain;
     QPointer<AboutWindow> currentAbout;

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QAction;
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
@@ -31,7 +30,6 @@ signals:
 
 private:
     void createControls();
-    void createScaleButtons();
     void createMenus();
 
     void calculate();

@@ -410,7 +410,7 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox_data()
     const QString tooLong = u"Ты чё решил узнать температуру солнца?"_s;
     // Qt presses a push button with animateClick, from a timer, so this call never held the box;
     // the row shows that the box still comes.
-    QTest::newRow("Calculate with the same scale twice")
+    QTest::newRow("Calculate pressed, same scale: the error box still comes")
         << ReaderCall::PressCalculate << sameScale << int(QMessageBox::Ok) << 0;
     QTest::newRow("Exit answered No") << ReaderCall::PressExit << exit << int(QMessageBox::No) << 0;
     QTest::newRow("Exit answered Yes")

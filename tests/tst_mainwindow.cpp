@@ -1,6 +1,7 @@
 #include "main_window/mainwindow.h"
-#include "main_window/mainwindowlayout.h"
+#include "support/boxanswerer.h"
 #include "support/controls.h"
+#include "support/layoutcheck.h"
 #include "support/messagerecorder.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +18,27 @@ using enum Scale;
 
 Q_DECLARE_METATYPE(Scale)
 
-namespace Layout = MainWindowLayout;
+namespace {
+
+// The main window as the layout draws it, in twips. The source buttons belong to the client area
+// and lie in the area of the source frame; the target buttons are numbered from the bottom up.
+const DrawnControl MainWindowDrawn[] = {
+    {"Frame2", nullptr, 0, 0, 4935, 2415, u"Исходная температура:"},
+    {"Text1", nullptr, 240, 480, 975, 735},
+    {"Command1", "Frame2", 240, 1560, 1095, 615, u"Посчитать"},
+    {"Option1", nullptr, 1920, 360, 2655, 255, u"C*"},
+    {"Option2", nullptr, 1920, 840, 2775, 255, u"F*"},
+    {"Option3", nullptr, 1920, 1320, 2775, 255, u"По Кельвину"},
+    {"Option4", nullptr, 1920, 1800, 2775, 255, u"Реомюр"},
+    {"Frame1", nullptr, 0, 2640, 4935, 2295, u"В чём нужен результат"},
+    {"Option8", "Frame1", 120, 360, 2655, 255, u"C*"},
+    {"Option7", "Frame1", 120, 840, 2775, 255, u"F*"},
+    {"Option6", "Frame1", 120, 1320, 2775, 255, u"По Кельвину"},
+    {"Option5", "Frame1", 120, 1800, 2775, 255, u"Реомюр"},
+    {"Label1", "Frame1", 3000, 720, 1815, 495},
+};
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -30,13 +50,14 @@ private slots:
     void cleanup();
 
     void startsEmptyWithFocusOnInput();
-    void layout();
+    void layoutAsDrawn();
+    void layoutLeavesRoomForEveryCaption();
     void tabOrderFollowsNumbers();
     void fixedSizeWithoutMaximize();
     void menus();
     void groupsAreExclusiveAndIndependent();
-    void everyPairOfScales_data();
-    void everyPairOfScales();
+    void eachButtonMeansItsScale_data();
+    void eachButtonMeansItsScale();
     void convert_data();
     void convert();
     void sameScaleShowsErrorAndKeepsResult_data();
@@ -46,35 +67,13 @@ private slots:
     void changingInputKeepsResultUntilCalculate();
     void longResultShrinksToFit();
     void warningOnEveryChangePast27Characters();
-    void pastedLongTextWarnsOnceAndStillConverts();
     void exitAnsweredNoKeepsEverything();
     void exitAnsweredYesIsConfirmed();
     void f1AsksForAbout();
     void realMessageBoxSpeaksRussian();
 
 private:
-    // Where a user clicks: on the round indicator.
-    static void choose(QRadioButton *button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    void calculate() { QTest::mouseClick(controls.calculate, Qt::LeftButton); }
-    void type(const QString &text)
-    {
-        const QStringList lines = text.split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(controls.input, Qt::Key_Return);
-            QTest::keyClicks(controls.input, lines[i]);
-        }
-    }
-    void convert(const QString &text, Scale from, Scale to)
-    {
-        type(text);
-        choose(controls.source[int(from)]);
-        choose(controls.target[int(to)]);
-        calculate();
-    }
+    void convert(const QString &text, Scale from, Scale to) { controls.convert(text, from, to); }
     QList<QRadioButton *> checkedOptions() const
     {
         QList<QRadioButton *> checked;
@@ -124,45 +123,22 @@ void TestMainWindow::startsEmptyWithFocusOnInput()
     QVERIFY(messages.shown().isEmpty());
 }
 
-// Every control where the layout table puts it, in the container it names, with its caption.
-void TestMainWindow::layout()
+void TestMainWindow::layoutAsDrawn()
+{
+    QVERIFY(placedAsDrawn(window->centralWidget(), MainWindowDrawn));
+}
+
+// With the desktop's own font and style: no control covers another or a frame's title, each
+// lies in its parent, and no caption is cut off.
+void TestMainWindow::layoutLeavesRoomForEveryCaption()
 {
     QWidget *client = window->centralWidget();
-    const QString captions[] = {u"C*"_s, u"F*"_s, u"По Кельвину"_s, u"Реомюр"_s};
-    const struct
-    {
-        QWidget *widget;
-        const Placement &placement;
-        QWidget *parent;
-        QString caption;
-    } expected[] = {
-        {controls.sourceFrame, Layout::SourceFrame, client, u"Исходная температура:"_s},
-        {controls.input, Layout::Input, client, {}},
-        {controls.calculate, Layout::CalculateButton, controls.sourceFrame, u"Посчитать"_s},
-        {controls.source[0], Layout::SourceButtons[0], client, captions[0]},
-        {controls.source[1], Layout::SourceButtons[1], client, captions[1]},
-        {controls.source[2], Layout::SourceButtons[2], client, captions[2]},
-        {controls.source[3], Layout::SourceButtons[3], client, captions[3]},
-        {controls.targetFrame, Layout::TargetFrame, client, u"В чём нужен результат"_s},
-        {controls.target[0], Layout::TargetButtons[0], controls.targetFrame, captions[0]},
-        {controls.target[1], Layout::TargetButtons[1], controls.targetFrame, captions[1]},
-        {controls.target[2], Layout::TargetButtons[2], controls.targetFrame, captions[2]},
-        {controls.target[3], Layout::TargetButtons[3], controls.targetFrame, captions[3]},
-        {controls.result, Layout::Result, controls.targetFrame, {}},
-    };
-    for (const auto &control : expected) {
-        const QByteArray name = control.widget->objectName().toLatin1();
-        QVERIFY2(control.widget->isVisible(), name);
-        QCOMPARE(control.widget->objectName(), QLatin1String(control.placement.name));
-        QCOMPARE(control.widget->geometry(), control.placement.geometry());
-        QCOMPARE(control.widget->parentWidget(), control.parent);
-        if (auto *button = qobject_cast<QAbstractButton *>(control.widget))
-            QCOMPARE(button->text(), control.caption);
-        else if (auto *frame = qobject_cast<QGroupBox *>(control.widget))
-            QCOMPARE(frame->title(), control.caption);
-    }
-    // Twips to pixels at 15 to one: the Calculate button is 1095 x 615 twips.
-    QCOMPARE(controls.calculate->size(), QSize(73, 41));
+    QList<QWidget *> drawn;
+    for (const DrawnControl &control : MainWindowDrawn)
+        drawn.append(client->findChild<QWidget *>(QLatin1String(control.name)));
+    QVERIFY(!drawn.contains(nullptr));
+    const QStringList problems = layoutProblems(client, drawn);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
 }
 
 // Tab visits each option group once, at its lowest number; the arrow keys move on within it
@@ -220,49 +196,29 @@ void TestMainWindow::groupsAreExclusiveAndIndependent()
              (QList{controls.source[int(Kelvin)], controls.target[int(Reaumur)]}));
 }
 
-// All twelve pairs through the window, found by the buttons' own names: "10" gives twelve
-// different results, so a source and target swapped or a pair wired to the wrong route fails.
-void TestMainWindow::everyPairOfScales_data()
+// Each option button stands for its scale: where water boils in the button's scale converts to
+// where it boils in the next scale, and back. Which digits each route gives is tst_routes' matter.
+void TestMainWindow::eachButtonMeansItsScale_data()
 {
-    QTest::addColumn<QString>("sourceButton");
-    QTest::addColumn<QString>("targetButton");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<Scale>("scale");
 
-    auto row = [](const char *source, const char *target, const char *expected) {
-        QTest::addRow("%s to %s", source, target)
-            << QString::fromLatin1(source) << QString::fromLatin1(target)
-            << QString::fromUtf8(expected);
-    };
-    // Source Option1..4 and target Option8..5 are Celsius, Fahrenheit, Kelvin, Réaumur.
-    row("Option1", "Option7", "50");
-    row("Option1", "Option6", "283");
-    row("Option1", "Option5", "8");
-    row("Option2", "Option8", "-12,2222222222222");
-    row("Option2", "Option6", "260,777777777778");
-    row("Option2", "Option5", "-9,77777777777778");
-    row("Option3", "Option8", "-263");
-    row("Option3", "Option7", "-441,4");
-    row("Option3", "Option5", "-210,4");
-    row("Option4", "Option8", "12,5");
-    row("Option4", "Option7", "54,5");
-    row("Option4", "Option6", "285,5");
+    QTest::newRow("Celsius: Option1 and Option8") << Celsius;
+    QTest::newRow("Fahrenheit: Option2 and Option7") << Fahrenheit;
+    QTest::newRow("Kelvin: Option3 and Option6") << Kelvin;
+    QTest::newRow("Reaumur: Option4 and Option5") << Reaumur;
 }
 
-void TestMainWindow::everyPairOfScales()
+void TestMainWindow::eachButtonMeansItsScale()
 {
-    QFETCH(QString, sourceButton);
-    QFETCH(QString, targetButton);
-    QFETCH(QString, expected);
+    QFETCH(Scale, scale);
+    // The program's Kelvin scale is offset by 273, not 273.15.
+    const QString boiling[ScaleCount] = {u"100"_s, u"212"_s, u"373"_s, u"80"_s};
+    const Scale next = Scale((int(scale) + 1) % ScaleCount);
 
-    QRadioButton *source = nullptr;
-    QRadioButton *target = nullptr;
-    QVERIFY(findControl(window, qPrintable(sourceButton), source));
-    QVERIFY(findControl(window, qPrintable(targetButton), target));
-    type(u"10"_s);
-    choose(source);
-    choose(target);
-    calculate();
-    QCOMPARE(controls.result->text(), expected);
+    convert(boiling[int(scale)], scale, next);
+    QCOMPARE(controls.result->text(), boiling[int(next)]);
+    convert(boiling[int(next)], next, scale);
+    QCOMPARE(controls.result->text(), boiling[int(scale)]);
     QVERIFY(messages.shown().isEmpty());
 }
 
@@ -273,10 +229,6 @@ void TestMainWindow::convert_data()
     QTest::addColumn<Scale>("to");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("C to F") << u"100"_s << Celsius << Fahrenheit << u"212"_s;
-    QTest::newRow("F to C") << u"212"_s << Fahrenheit << Celsius << u"100"_s;
-    QTest::newRow("K to R") << u"373"_s << Kelvin << Reaumur << u"80"_s;
-    QTest::newRow("R to K") << u"80"_s << Reaumur << Kelvin << u"373"_s;
     QTest::newRow("C to K empty input") << QString() << Celsius << Kelvin << u"273"_s;
     QTest::newRow("F to C comma") << u"97,88"_s << Fahrenheit << Celsius << u"36,6"_s;
     QTest::newRow("typed line break") << u"\n-40"_s << Celsius << Fahrenheit << u"-40"_s;
@@ -311,9 +263,8 @@ void TestMainWindow::sameScaleShowsErrorAndKeepsResult()
     convert(u"0"_s, Celsius, Kelvin);
     QCOMPARE(controls.result->text(), u"273"_s);
 
-    choose(controls.source[int(scale)]);
-    choose(controls.target[int(scale)]);
-    calculate();
+    controls.chooseScales(scale, scale);
+    controls.pressCalculate();
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(messages.shown()[0].text,
              u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s);
@@ -334,13 +285,13 @@ void TestMainWindow::missingScaleDoesNothing_data()
 void TestMainWindow::missingScaleDoesNothing()
 {
     QFETCH(QString, option);
-    type(u"100"_s);
+    type(controls.input, u"100"_s);
     if (!option.isEmpty()) {
         QRadioButton *button = nullptr;
         QVERIFY(findControl(window, qPrintable(option), button));
         choose(button);
     }
-    calculate();
+    controls.pressCalculate();
     QVERIFY(controls.result->text().isEmpty());
     QVERIFY(messages.shown().isEmpty());
 }
@@ -350,9 +301,9 @@ void TestMainWindow::changingInputKeepsResultUntilCalculate()
     convert(u"100"_s, Celsius, Fahrenheit);
     QCOMPARE(controls.result->text(), u"212"_s);
     QTest::keyClick(controls.input, Qt::Key_Backspace);
-    type(u"5"_s);
+    type(controls.input, u"5"_s);
     QCOMPARE(controls.result->text(), u"212"_s);
-    calculate();
+    controls.pressCalculate();
     QCOMPARE(controls.result->text(), u"221"_s); // 105 degrees Celsius
 }
 
@@ -363,7 +314,6 @@ void TestMainWindow::longResultShrinksToFit()
     QCOMPARE(controls.result->text(), u"-∞"_s);
     QCOMPARE(controls.result->font().pointSizeF(), 18.0);
 
-    controls.input->clear();
     convert(u"-1,79769313486232e+307"_s, Fahrenheit, Celsius);
     const QString text = controls.result->text();
     QCOMPARE(text, u"-9,98718408256844e+306"_s);
@@ -374,35 +324,22 @@ void TestMainWindow::longResultShrinksToFit()
 
 void TestMainWindow::warningOnEveryChangePast27Characters()
 {
-    type(QString(27, u'7'));
+    type(controls.input, QString(27, u'7'));
     QVERIFY(messages.shown().isEmpty());
 
-    type(u"7"_s);
+    type(controls.input, u"7"_s);
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(messages.shown()[0].text, u"Ты чё решил узнать температуру солнца?"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
 
-    type(u"7"_s);
+    type(controls.input, u"7"_s);
     QCOMPARE(messages.shown().size(), 2);
     QTest::keyClick(controls.input, Qt::Key_Backspace); // 28 left: still too long
     QCOMPARE(messages.shown().size(), 3);
     QTest::keyClick(controls.input, Qt::Key_Backspace); // 27
     QCOMPARE(messages.shown().size(), 3);
     QCOMPARE(controls.input->toPlainText(), QString(27, u'7'));
-}
-
-void TestMainWindow::pastedLongTextWarnsOnceAndStillConverts()
-{
-    const QString pasted = u"100"_s + QString(40, u' ') + u"градусов"_s;
-    controls.input->insertPlainText(pasted);
-    QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(controls.input->toPlainText(), pasted); // nothing cut off
-
-    choose(controls.source[int(Celsius)]);
-    choose(controls.target[int(Fahrenheit)]);
-    calculate();
-    QCOMPARE(controls.result->text(), u"212"_s);
 }
 
 void TestMainWindow::exitAnsweredNoKeepsEverything()
@@ -448,20 +385,13 @@ void TestMainWindow::realMessageBoxSpeaksRussian()
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
-    QTimer closer;
-    closer.setInterval(10);
-    connect(&closer, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        closer.stop();
+    const BoxAnswerer answerer([&](QMessageBox *box) {
         for (QAbstractButton *button : box->buttons())
             buttons.append(button->text().remove(u'&'));
         icon = box->icon();
         title = box->windowTitle();
         box->button(QMessageBox::No)->click();
     });
-    closer.start();
 
     const auto answer = showMessageBox(window, u"Вы действительно хотите Выйти???"_s,
                                        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);

@@ -1,13 +1,36 @@
 // The About window and the lifetime of both windows, with the program's seams replaced.
 
-#include "about_window/aboutwindowlayout.h"
+#include "support/layoutcheck.h"
 #include "support/programfixture.h"
 
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
-namespace Layout = AboutWindowLayout;
+namespace {
+
+// The About window as the layout draws it, in twips, every control in the client area; the
+// clock as it starts at 10:00:00.
+const DrawnControl AboutWindowDrawn[] = {
+    {"Picture1", nullptr, 0, 0, 1935, 5175},
+    {"Label5", nullptr, 2040, 240, 2775, 615},
+    {"Text1", nullptr, 2160, 1080, 1215, 240},
+    {"Label3", nullptr, 2040, 1560, 255, 255, u"10"},
+    {"Label4", nullptr, 2520, 1560, 375, 375, u"ч."},
+    {"Label2", nullptr, 2040, 2160, 255, 255, u"00"},
+    {"Label6", nullptr, 2520, 2160, 735, 375, u"мин."},
+    {"Label1", nullptr, 2040, 2880, 255, 255, u"00"},
+    {"Label7", nullptr, 2520, 2880, 615, 375, u"сек."},
+    {"Label8", nullptr, 2040, 3360, 2535, 975},
+    {"Command1", nullptr, 3840, 4440, 1095, 495, u"\u041Ek"},
+};
+
+// What happens to the windows in the lifecycle tests.
+enum class Step { PressF1, PressOk, CloseMain, CloseAbout };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestProgram : public QObject
 {
@@ -17,21 +40,20 @@ private slots:
     void init() { QVERIFY(fixture.start()); }
     void cleanup() { QVERIFY(fixture.stop()); }
 
-    void aboutWindowLayout();
+    void aboutWindowAsDrawn();
+    void aboutWindowLeavesRoomForEveryCaption();
     void aboutWindowIsFixedAndFocusesOk();
     void wholeAddressFitsItsBox();
     void addressKeepsSelectionInSightAfterTabbing_data();
     void addressKeepsSelectionInSightAfterTabbing();
     void aboutStartsClockFromTimeOfDay();
     void timerTicksTheClock();
-    void okHidesAndClockKeepsCounting();
-    void aboutTwiceDoesNotResetClock();
+    void aboutAgainKeepsClockCounting_data();
+    void aboutAgainKeepsClockCounting();
     void closeAndReopenReadsTimeAfresh();
     void okAfterMainClosedBringsFreshMain();
-    void closingMainWithHiddenAboutEnds();
-    void closingMainAloneEnds();
-    void closingAboutAfterMainEnds();
-    void closingAboutKeepsMain();
+    void closingWindows_data();
+    void closingWindows();
     void exitYesEndsEverything();
     void mainConvertsWhileAboutOpen();
 
@@ -41,39 +63,26 @@ private:
     AboutControls &about = fixture.about;
 };
 
-void TestProgram::aboutWindowLayout()
+void TestProgram::aboutWindowAsDrawn()
 {
     QVERIFY(fixture.pressF1());
-    const struct
-    {
-        QWidget *widget;
-        const Placement &placement;
-        QString text;
-    } expected[] = {
-        {about.picture, Layout::Picture, {}},       {about.credit, Layout::Credit, {}},
-        {about.address, Layout::Address, {}},       {about.hours, Layout::Hours, u"10"_s},
-        {about.minutes, Layout::Minutes, u"00"_s},  {about.seconds, Layout::Seconds, u"00"_s},
-        {about.disclaimer, Layout::Disclaimer, {}}, {about.ok, Layout::OkButton, u"\u041Ek"_s},
-    };
-    for (const auto &control : expected) {
-        QCOMPARE(control.widget->objectName(), QLatin1String(control.placement.name));
-        QCOMPARE(control.widget->geometry(), control.placement.geometry());
-        QCOMPARE(control.widget->parentWidget(), fixture.aboutWindow());
-        if (auto *label = qobject_cast<QLabel *>(control.widget); label && !control.text.isEmpty())
-            QCOMPARE(label->text(), control.text);
-    }
-    QCOMPARE(about.ok->text(), u"\u041Ek"_s);
+    QVERIFY(placedAsDrawn(fixture.aboutWindow(), AboutWindowDrawn));
+}
 
-    // The units beside the clock's numbers.
-    const std::pair<const Placement &, QString> units[] = {{Layout::HoursUnit, u"ч."_s},
-                                                           {Layout::MinutesUnit, u"мин."_s},
-                                                           {Layout::SecondsUnit, u"сек."_s}};
-    for (const auto &[placement, text] : units) {
-        QLabel *unit = nullptr;
-        QVERIFY(findControl(fixture.aboutWindow(), placement.name, unit));
-        QCOMPARE(unit->geometry(), placement.geometry());
-        QCOMPARE(unit->text(), text);
-    }
+// With the desktop's own font and style: no control covers another, each lies in the window,
+// and the clock, its units, the credit line, the disclaimer and Оk are not cut off.
+void TestProgram::aboutWindowLeavesRoomForEveryCaption()
+{
+    fixture.now = QTime(23, 59, 59); // the widest digits the clock shows
+    QVERIFY(fixture.pressF1());
+    QWidget *window = fixture.aboutWindow();
+    QList<QWidget *> drawn;
+    for (const DrawnControl &control : AboutWindowDrawn)
+        drawn.append(window->findChild<QWidget *>(QLatin1String(control.name)));
+    QVERIFY(!drawn.contains(nullptr));
+    // The picture is drawn 90 twips taller than the window: its lower edge is cut off.
+    const QStringList problems = layoutProblems(window, drawn, {u"Picture1"_s});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
 }
 
 void TestProgram::aboutWindowIsFixedAndFocusesOk()
@@ -191,15 +200,28 @@ void TestProgram::timerTicksTheClock()
     QCOMPARE(about.clock(), u"00:00:00"_s);
 }
 
-void TestProgram::okHidesAndClockKeepsCounting()
+void TestProgram::aboutAgainKeepsClockCounting_data()
 {
+    QTest::addColumn<bool>("hiddenFirst");
+
+    QTest::newRow("About while it shows") << false;
+    QTest::newRow("About after Оk hid it") << true;
+}
+
+// The same window comes back, its clock counting on from where it was rather than from the time
+// of day read afresh.
+void TestProgram::aboutAgainKeepsClockCounting()
+{
+    QFETCH(bool, hiddenFirst);
+
     QVERIFY(fixture.pressF1());
     QPointer<AboutWindow> opened = fixture.aboutWindow();
-    QTest::mouseClick(about.ok, Qt::LeftButton);
-    QVERIFY(!opened->isVisible());
-    QVERIFY(fixture.mainWindow()->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(fixture.mainWindow()));
-
+    if (hiddenFirst) {
+        QTest::mouseClick(about.ok, Qt::LeftButton);
+        QVERIFY(!opened->isVisible());
+        QVERIFY(fixture.mainWindow()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(fixture.mainWindow()));
+    }
     QVERIFY(fixture.tick(10));
     fixture.now = QTime(12, 0, 0); // what a fresh reading would show
     QVERIFY(fixture.pressF1());
@@ -207,15 +229,6 @@ void TestProgram::okHidesAndClockKeepsCounting()
     QVERIFY(opened->isVisible());
     QCOMPARE(about.clock(), u"10:00:10"_s);
     QCOMPARE(fixture.quits, 0);
-}
-
-void TestProgram::aboutTwiceDoesNotResetClock()
-{
-    QVERIFY(fixture.pressF1());
-    QVERIFY(fixture.tick(3));
-    fixture.now = QTime(12, 0, 0);
-    QVERIFY(fixture.pressF1());
-    QCOMPARE(about.clock(), u"10:00:03"_s);
 }
 
 void TestProgram::closeAndReopenReadsTimeAfresh()
@@ -254,44 +267,58 @@ void TestProgram::okAfterMainClosedBringsFreshMain()
     QCOMPARE(fixture.quits, 0);
 }
 
-void TestProgram::closingMainWithHiddenAboutEnds()
+void TestProgram::closingWindows_data()
 {
-    QVERIFY(fixture.pressF1());
-    QTest::mouseClick(about.ok, Qt::LeftButton);
-    fixture.mainWindow()->close();
-    fixture.processDeletes();
-    QCOMPARE(fixture.quits, 1);
-    QVERIFY(!fixture.aboutWindow());
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("mainShows");
+    QTest::addColumn<bool>("aboutShows");
+
+    using enum Step;
+    QTest::newRow("main alone closed: ends") << QList{CloseMain} << true << false << false;
+    QTest::newRow("main closed, About hidden: ends with both")
+        << QList{PressF1, PressOk, CloseMain} << true << false << false;
+    QTest::newRow("main closed while About shows: goes on")
+        << QList{PressF1, CloseMain} << false << false << true;
+    QTest::newRow("main closed, then About: ends")
+        << QList{PressF1, CloseMain, CloseAbout} << true << false << false;
+    QTest::newRow("About closed: main goes on")
+        << QList{PressF1, CloseAbout} << false << true << false;
+}
+
+// Closing a window with its close box asks nothing; the program ends once no window shows, and
+// not before its last step.
+void TestProgram::closingWindows()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(bool, ends);
+    QFETCH(bool, mainShows);
+    QFETCH(bool, aboutShows);
+
+    for (const Step step : steps) {
+        QCOMPARE(fixture.quits, 0);
+        switch (step) {
+        case Step::PressF1:
+            QVERIFY(fixture.pressF1());
+            break;
+        case Step::PressOk:
+            QTest::mouseClick(about.ok, Qt::LeftButton);
+            break;
+        case Step::CloseMain:
+            fixture.mainWindow()->close();
+            break;
+        case Step::CloseAbout:
+            fixture.aboutWindow()->close();
+            break;
+        }
+        fixture.processDeletes();
+    }
+    QCOMPARE(fixture.quits, int(ends));
+    QCOMPARE(fixture.mainWindow() && fixture.mainWindow()->isVisible(), mainShows);
+    QCOMPARE(fixture.aboutWindow() && fixture.aboutWindow()->isVisible(), aboutShows);
+    if (ends) // a hidden About window goes with the main one
+        QVERIFY(!fixture.aboutWindow());
     QVERIFY(fixture.messages.shown().isEmpty());
-}
-
-void TestProgram::closingMainAloneEnds()
-{
-    fixture.mainWindow()->close();
-    fixture.processDeletes();
-    QCOMPARE(fixture.quits, 1);
-    QVERIFY(fixture.messages.shown().isEmpty());
-}
-
-void TestProgram::closingAboutAfterMainEnds()
-{
-    QVERIFY(fixture.pressF1());
-    fixture.mainWindow()->close();
-    fixture.processDeletes();
-    QCOMPARE(fixture.quits, 0);
-    fixture.aboutWindow()->close();
-    fixture.processDeletes();
-    QCOMPARE(fixture.quits, 1);
-}
-
-void TestProgram::closingAboutKeepsMain()
-{
-    QVERIFY(fixture.pressF1());
-    fixture.aboutWindow()->close();
-    fixture.processDeletes();
-    QVERIFY(!fixture.aboutWindow());
-    QVERIFY(fixture.mainWindow()->isVisible());
-    QCOMPARE(fixture.quits, 0);
 }
 
 void TestProgram::exitYesEndsEverything()
@@ -309,10 +336,7 @@ void TestProgram::mainConvertsWhileAboutOpen()
 {
     QVERIFY(fixture.pressF1());
     QVERIFY(fixture.aboutWindow()->isVisible());
-    QTest::keyClicks(main.input, u"373"_s);
-    main.source[int(Scale::Kelvin)]->click();
-    main.target[int(Scale::Fahrenheit)]->click();
-    QTest::mouseClick(main.calculate, Qt::LeftButton);
+    main.convert(u"373"_s, Scale::Kelvin, Scale::Fahrenheit);
     QCOMPARE(main.result->text(), u"212"_s);
 }
 

@@ -31,82 +31,81 @@ private slots:
     void init() { QVERIFY(fixture.start(QTime(0, 0, 0))); }
     void cleanup() { QVERIFY(fixture.stop()); }
 
-    void megabytePasteWarnsOnceAndConverts();
-    void extremeNumbers_data();
-    void extremeNumbers();
+    void longPasteWarnsOnceAndConverts_data();
+    void longPasteWarnsOnceAndConverts();
+    void extremeResultShownWhole_data();
+    void extremeResultShownWhole();
     void thousandOpenCloseCyclesLeaveNothingBehind();
 
 private:
-    void convert(const QString &input, Scale from, Scale to)
-    {
-        main.input->setPlainText(input);
-        main.source[int(from)]->click();
-        main.target[int(to)]->click();
-        main.calculate->click();
-    }
-
     ProgramFixture fixture;
     MainControls &main = fixture.main;
 };
 
-void TestRobustness::megabytePasteWarnsOnceAndConverts()
+void TestRobustness::longPasteWarnsOnceAndConverts_data()
 {
-    const QString pasted = u"-40 "_s + QString((1 << 20) - 4, u'7');
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result"); // in Fahrenheit, the text read as Celsius
+
+    QTest::newRow("a number and a word")
+        << u"100"_s + QString(40, u' ') + u"градусов"_s << u"212"_s;
+    QTest::newRow("a megabyte of digits") << u"-40 "_s + QString((1 << 20) - 4, u'7') << u"-40"_s;
+}
+
+// A paste is one change: one warning, nothing cut off; the next key warns again, and Calculate
+// still reads the number at the start.
+void TestRobustness::longPasteWarnsOnceAndConverts()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+
     main.input->insertPlainText(pasted);
     QCOMPARE(fixture.messages.shown().size(), 1);
-    QCOMPARE(main.input->toPlainText().size(), pasted.size());
+    QCOMPARE(main.input->toPlainText(), pasted);
 
     QTest::keyClick(main.input, Qt::Key_9);
     QCOMPARE(fixture.messages.shown().size(), 2);
 
-    main.source[int(Scale::Celsius)]->click();
-    main.target[int(Scale::Fahrenheit)]->click();
-    main.calculate->click();
-    QCOMPARE(main.result->text(), u"-40"_s);
+    main.chooseScales(Scale::Celsius, Scale::Fahrenheit);
+    main.pressCalculate();
+    QCOMPARE(main.result->text(), result);
 }
 
-void TestRobustness::extremeNumbers_data()
+// Whatever the route makes of an extreme number, the window shows all of it, smaller where it is
+// long, and goes on at its own size with the next result. The digits themselves are tst_routes'
+// and tst_numbertext's matter.
+void TestRobustness::extremeResultShownWhole_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<Scale>("from");
     QTest::addColumn<Scale>("to");
-    QTest::addColumn<QString>("expected");
 
-    auto row = [](const char *name, const char *input, Scale from, Scale to, const char *expected) {
-        QTest::newRow(name) << QString::fromUtf8(input) << from << to
-                            << QString::fromUtf8(expected);
-    };
     using enum Scale;
-    row("zero", "0", Kelvin, Celsius, "-273");
-    row("negative zero", "-0", Celsius, Kelvin, "273");
-    // 1.25 times the smallest double rounds back to it: its error allows one digit at most.
-    row("subnormal", "4,94065645841247e-324", Reaumur, Celsius, "5e-324");
-    row("subnormal plus offset", "4,94065645841247e-324", Celsius, Fahrenheit, "32");
-    row("largest", "1,79769313486232e+308", Celsius, Reaumur, "1,43815450788985e+308");
-    row("largest overflows", "1,79769313486232e+308", Celsius, Fahrenheit, "∞");
-    row("F overflow to K", "1e308", Fahrenheit, Kelvin, "5,55555555555556e+307");
-    row("typed infinity", "∞", Kelvin, Fahrenheit, "∞");
-    row("typed minus infinity", "−∞", Reaumur, Kelvin, "-∞");
-    row("beyond the range", "-1e999", Fahrenheit, Reaumur, "-∞");
-    row("below the range", "1e-999", Fahrenheit, Celsius, "-17,7777777777778");
-    row("thousand digits", "9999999999999999999999999999999999999999", Celsius, Kelvin, "1e+40");
-    row("no number at all", "жарко", Kelvin, Reaumur, "-218,4");
+    QTest::newRow("largest number") << u"1,79769313486232e+308"_s << Celsius << Reaumur;
+    QTest::newRow("most negative number") << u"-1,79769313486232e+308"_s << Celsius << Kelvin;
+    QTest::newRow("overflow to infinity") << u"1e308"_s << Celsius << Fahrenheit;
+    QTest::newRow("typed minus infinity") << u"−∞"_s << Reaumur << Kelvin;
+    QTest::newRow("smallest subnormal") << u"4,94065645841247e-324"_s << Reaumur << Celsius;
+    QTest::newRow("a thousand digits") << QString(1000, u'9') << Celsius << Kelvin;
 }
 
-void TestRobustness::extremeNumbers()
+void TestRobustness::extremeResultShownWhole()
 {
     QFETCH(QString, input);
     QFETCH(Scale, from);
     QFETCH(Scale, to);
-    QFETCH(QString, expected);
 
-    convert(input, from, to);
-    QCOMPARE(main.result->text(), expected);
-    QVERIFY(!main.result->text().contains(u"nan"_s, Qt::CaseInsensitive));
+    main.convert(input, from, to);
+    QCOMPARE(main.input->toPlainText(), input);
+    const QString shown = main.result->text();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(!shown.contains(u"nan"_s, Qt::CaseInsensitive), qPrintable(shown));
+    QCOMPARE_LE(QFontMetrics(main.result->font()).horizontalAdvance(shown),
+                main.result->contentsRect().width());
 
-    // And the window goes on working.
-    convert(u"100"_s, Scale::Celsius, Scale::Fahrenheit);
+    main.convert(u"100"_s, Scale::Celsius, Scale::Fahrenheit);
     QCOMPARE(main.result->text(), u"212"_s);
+    QCOMPARE(main.result->font().pointSizeF(), 18.0);
 }
 
 // Each cycle loads both windows afresh: About opens, the main window is closed while About

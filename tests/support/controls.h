@@ -31,6 +31,25 @@ inline bool activate(QWidget *window)
     return false;
 }
 
+// Where a user clicks an option button: on its round indicator.
+inline void choose(QRadioButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Types `text` key by key, a line break as Return; keys beyond Latin-1 carry their character.
+inline void type(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character == u'\n')
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (character.unicode() < 0x80)
+            QTest::keyClick(widget, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), {});
+    }
+}
+
 template <typename T>
 bool findControl(QObject *window, const char *name, T *&found)
 {
@@ -70,6 +89,23 @@ struct MainControls
             all = findControl(window, sourceNames[scale], source[scale]) &
                   findControl(window, targetNames[scale], target[scale]) & all;
         return all;
+    }
+
+    void chooseScales(Scale from, Scale to)
+    {
+        choose(source[int(from)]);
+        choose(target[int(to)]);
+    }
+    void pressCalculate() { QTest::mouseClick(calculate, Qt::LeftButton); }
+
+    // A conversion as a user makes it: the text typed into the emptied input box, the two scales
+    // chosen, Calculate pressed.
+    void convert(const QString &text, Scale from, Scale to)
+    {
+        input->clear();
+        type(input, text);
+        chooseScales(from, to);
+        pressCalculate();
     }
 };
 

@@ -7,7 +7,8 @@
 #include <QString>
 
 // Stands in for the message box: records every box the program shows and answers with the
-// answers queued for it, or with the box's first button when none is queued.
+// answers queued for it; with none queued, a box with OK is answered OK and any other as if
+// closed without an answer (NoButton).
 struct MessageRecorder
 {
     struct Shown
