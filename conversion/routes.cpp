@@ -85,6 +85,8 @@ Traced operator/(Traced a, double divisor)
 // temperature times 1.25 is as exact as a large one.
 QString textOf(Traced result)
 {
+    if (std::isnan(result.value))
+        return NumberText(result.value); // no number in, none out
     // The gap between doubles at the largest magnitude, from its binary exponent (x = m * 2^e
     // with 1/2 <= m < 1), so that it is finite for the largest double too.
     int exponent = 0;

@@ -15,6 +15,8 @@ private slots:
     void routeBetween_data();
     void routeBetween();
     void noRouteFromAScaleToItself();
+    void noNumberGoesThroughEveryRoute_data();
+    void noNumberGoesThroughEveryRoute();
 };
 
 void TestRoutes::routes_data()
@@ -29,7 +31,6 @@ void TestRoutes::routes_data()
     row("C to F boiling", CelsiusToFahrenheit, "100", "212");
     row("C to F where the scales meet", CelsiusToFahrenheit, "-40", "-40");
     row("C to F body temperature", CelsiusToFahrenheit, "36,6", "97,88");
-    row("C to F empty input", CelsiusToFahrenheit, "", "32");
     row("C to F overflow", CelsiusToFahrenheit, "1e308", "∞");
     row("C to K freezing", CelsiusToKelvin, "0", "273");
     row("C to K offset is 273", CelsiusToKelvin, "-273,5", "-0,5");
@@ -128,6 +129,31 @@ void TestRoutes::noRouteFromAScaleToItself()
 {
     for (int scale = 0; scale < ScaleCount; ++scale)
         QVERIFY(!RouteBetween(Scale(scale), Scale(scale)));
+}
+
+void TestRoutes::noNumberGoesThroughEveryRoute_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("words") << QStringLiteral("abc");
+    QTest::newRow("number and words") << QStringLiteral("12abc");
+    QTest::newRow("no number as shown") << QStringLiteral("не число");
+}
+
+// Both stages of a two-stage route carry it: the first writes it, the second reads it back.
+void TestRoutes::noNumberGoesThroughEveryRoute()
+{
+    QFETCH(QString, input);
+    for (int from = 0; from < ScaleCount; ++from) {
+        for (int to = 0; to < ScaleCount; ++to) {
+            if (from == to)
+                continue;
+            QString holder = QStringLiteral("прошлый результат");
+            RouteBetween(Scale(from), Scale(to))(input, holder);
+            QVERIFY2(holder == QStringLiteral("не число"),
+                     qPrintable(QStringLiteral("%1 to %2: %3").arg(from).arg(to).arg(holder)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRoutes)
