@@ -65,7 +65,10 @@ private:
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 QTest::keyClick(controls.input, Qt::Key_Return);
-            QTest::keyClicks(controls.input, lines[i]);
+            // keyClicks takes Latin-1 only; other characters come as the text of a key.
+            for (QChar c : lines[i])
+                QTest::sendKeyEvent(QTest::Click, controls.input, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
         }
     }
     void convert(const QString &text, Scale from, Scale to)
@@ -277,9 +280,30 @@ void TestMainWindow::convert_data()
     QTest::newRow("F to C") << u"212"_s << Fahrenheit << Celsius << u"100"_s;
     QTest::newRow("K to R") << u"373"_s << Kelvin << Reaumur << u"80"_s;
     QTest::newRow("R to K") << u"80"_s << Reaumur << Kelvin << u"373"_s;
-    QTest::newRow("C to K empty input") << QString() << Celsius << Kelvin << u"273"_s;
     QTest::newRow("F to C comma") << u"97,88"_s << Fahrenheit << Celsius << u"36,6"_s;
     QTest::newRow("typed line break") << u"\n-40"_s << Celsius << Fahrenheit << u"-40"_s;
+
+    // What people type and paste: a number with what goes around it, or no number at all.
+    const QString none = u"не число"_s;
+    auto row = [](const char *name, const QString &input, const QString &expected) {
+        QTest::newRow(name) << input << Celsius << Fahrenheit << expected;
+    };
+    row("empty", {}, none);
+    row("letters", u"abc"_s, none);
+    row("NaN", u"NaN"_s, none);
+    row("inf", u"inf"_s, none);
+    row("sign alone", u"-"_s, none);
+    row("full-width digits", u"\uFF11\uFF12"_s, u"53,6"_s);
+    row("Arabic-Indic digits", u"\u0661\u0662"_s, u"53,6"_s);
+    row("right-to-left mark first", u"\u200F36,6"_s, u"97,88"_s);
+    row("zero-width space first", u"\u200B36,6"_s, u"97,88"_s);
+    row("two commas", u"1,2,3"_s, none);
+    row("space inside", u"3 6"_s, none);
+    row("letters after", u"12abc"_s, none);
+    row("thousands with a no-break space", u"1\u00A0000"_s, u"1832"_s);
+    row("degrees Celsius", u"36,6 °C"_s, u"97,88"_s);
+    row("no number as shown", none, none);
+    QTest::newRow("K to F carries no number") << u"abc"_s << Kelvin << Fahrenheit << none;
 }
 
 void TestMainWindow::convert()
@@ -292,6 +316,10 @@ void TestMainWindow::convert()
     convert(input, from, to);
     QCOMPARE(controls.result->text(), expected);
     QVERIFY(messages.shown().isEmpty());
+    // A screen reader hears that there is no number, in the label's own words.
+    if (expected == u"не число"_s)
+        QVERIFY2(controls.result->accessibleName().contains(expected),
+                 qPrintable(controls.result->accessibleName()));
 }
 
 void TestMainWindow::sameScaleShowsErrorAndKeepsResult_data()
@@ -394,7 +422,7 @@ void TestMainWindow::warningOnEveryChangePast27Characters()
 
 void TestMainWindow::pastedLongTextWarnsOnceAndStillConverts()
 {
-    const QString pasted = u"100"_s + QString(40, u' ') + u"градусов"_s;
+    const QString pasted = u"100"_s + QString(40, u' ') + u"°C"_s;
     controls.input->insertPlainText(pasted);
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(controls.input->toPlainText(), pasted); // nothing cut off
