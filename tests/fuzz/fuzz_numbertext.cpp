@@ -66,14 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Leading zeros move every later character along without changing the number: where the
     // reader looks ahead only so far, a number cut at a different place must read the same.
-    // (Digit groups excepted: "1 000" is a number, "0001 000" is not.)
+    // (A number only: "." is none, "0." is 0; and without digit groups: "1 000" is a number,
+    // "0001 000" is not.)
     const bool grouped = text.contains(u' ') || text.contains(u'\u00A0') ||
                          text.contains(u'\u2009') || text.contains(u'\u202F');
-    if (!text.isEmpty() && !grouped && (text[0].isDigit() || text[0] == u',' || text[0] == u'.')) {
+    if (!noNumber && !grouped && (text[0].isDigit() || text[0] == u',' || text[0] == u'.')) {
         for (int zeros = 1; zeros <= 3; ++zeros) {
             const double shifted = ReadNumber(QString(zeros, u'0') + text);
-            check(std::memcmp(&shifted, &value, sizeof value) == 0 ||
-                  (noNumber && std::isnan(shifted)));
+            check(std::memcmp(&shifted, &value, sizeof value) == 0);
         }
     }
 
