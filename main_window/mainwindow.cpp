@@ -159,9 +159,7 @@ void MainWindow::calculate()
         showMessageLater(Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
-    QString result = resultLabel->text();
-    RouteBetween(*from, *to)(input->toPlainText(), result);
-    showResult(result);
+    showResult(RouteBetween(*from, *to)(input->toPlainText()));
 }
 
 // The result keeps its 18-point type while it fits the label; a longer one is set smaller rather

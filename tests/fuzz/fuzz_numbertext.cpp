@@ -79,12 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     IsLongerThan(text, 27);
 
-    for (Route route :
-         {CelsiusToFahrenheit, CelsiusToKelvin, CelsiusToReaumur, FahrenheitToCelsius,
-          FahrenheitToKelvin, FahrenheitToReaumur, KelvinToCelsius, KelvinToFahrenheit,
-          KelvinToReaumur, ReaumurToCelsius, ReaumurToFahrenheit, ReaumurToKelvin}) {
-        QString result;
-        route(text, result);
+    for (const RouteEntry &entry : Routes) {
+        const QString result = entry.route(text);
         check(!result.isEmpty());
         check(std::isnan(ReadNumber(result)) == noNumber);
     }
