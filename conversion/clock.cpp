@@ -14,10 +14,13 @@ void pad(QString &field)
 
 ClockFace StartClock(const TimeOfDay &now)
 {
+    // One reading for all three fields: read one by one, a start at 10:59:59.999 could take the
+    // hour from the next reading and show 11:59:59, an hour off for as long as the window lives.
+    const QTime time = now();
     ClockFace clock;
-    clock.seconds = NumberText(now().second());
-    clock.minutes = NumberText(now().minute());
-    clock.hours = NumberText(now().hour());
+    clock.seconds = NumberText(time.second());
+    clock.minutes = NumberText(time.minute());
+    clock.hours = NumberText(time.hour());
     PadClock(clock);
     return clock;
 }

@@ -14,10 +14,10 @@ struct ClockFace
     QString seconds;
 };
 
-// Where the clock reads the time of day; each call reads it afresh.
+// Where the clock reads the time of day.
 using TimeOfDay = std::function<QTime()>;
 
-// The face at the time of day, its fields read one by one: seconds, minutes, hours.
+// The face at the time of day, all three fields from one reading of it.
 ClockFace StartClock(const TimeOfDay &now);
 
 // One second on, carrying seconds into minutes, minutes into hours and hours past midnight.

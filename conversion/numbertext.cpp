@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,94 +19,164 @@ constexpr char16_t MinusSign = u'\u2212';
 constexpr char LargestShownDigits[] = "1797693134862325";
 constexpr int LargestExponent = std::numeric_limits<double>::max_exponent10; // 308
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-bool isMinus(QChar c)
+bool isMinus(char32_t c)
 {
     return c == u'-' || c == MinusSign;
 }
-bool isSeparator(QChar c)
+bool isSeparator(char32_t c)
 {
     return c == u',' || c == u'.';
 }
-
-const QChar *skipDigits(const QChar *p, const QChar *end)
+// What may stand around a number: blanks of every kind, line breaks, and the invisible marks
+// that come along when text is copied (direction marks, zero-width spaces, the byte-order mark).
+bool isBlank(char32_t c)
 {
-    while (p != end && isDigit(*p))
-        ++p;
-    return p;
+    return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format;
+}
+// Between groups of three digits, as Russian texts write thousands: "1 000", with a plain,
+// no-break, thin or narrow no-break space.
+bool isGroupSeparator(char32_t c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u2009' || c == u'\u202F';
 }
 
-// Past an exponent ("e5", "E+21", "e−3"), or nowhere if what follows the "e" is no exponent:
-// "5e" and "5e+" are the number 5 followed by other text.
-const QChar *skipExponent(const QChar *p, const QChar *end)
+// The first and the last character of a text as code points, a surrogate pair as one.
+char32_t first(QStringView text, qsizetype &size)
 {
-    if (p == end || (*p != u'e' && *p != u'E'))
-        return p;
-    const QChar *q = p + 1;
-    if (q != end && (*q == u'+' || isMinus(*q)))
-        ++q;
-    const QChar *digits = skipDigits(q, end);
-    return digits == q ? p : digits;
+    size = 1;
+    if (text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()) {
+        size = 2;
+        return QChar::surrogateToUcs4(text[0], text[1]);
+    }
+    return text[0].unicode();
+}
+char32_t last(QStringView text, qsizetype &size)
+{
+    const qsizetype n = text.size();
+    size = 1;
+    if (n > 1 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate()) {
+        size = 2;
+        return QChar::surrogateToUcs4(text[n - 2], text[n - 1]);
+    }
+    return text[n - 1].unicode();
 }
 
-// The character as std::from_chars reads it: a point for the decimal comma, a hyphen for the
-// minus sign. Everything passed here is ASCII but for those.
-char plain(QChar c)
+QStringView trimmed(QStringView text)
 {
-    if (c == u',')
-        return '.';
-    if (c == MinusSign)
-        return '-';
-    return char(c.unicode());
+    qsizetype size = 0;
+    while (!text.isEmpty() && isBlank(first(text, size)))
+        text = text.sliced(size);
+    while (!text.isEmpty() && isBlank(last(text, size)))
+        text.chop(size);
+    return text;
 }
 
-// The written number, mantissa and exponent, without its sign.
-struct Written
+// Without a scale's letter and a degree sign after the number ("36,6 °C", "300K", "80 Ré").
+QStringView withoutUnit(QStringView text)
 {
-    const QChar *mantissa;
-    const QChar *separator; // or nullptr
-    const QChar *exponent;  // where the mantissa ends
-    const QChar *end;
+    static constexpr std::u16string_view Letters[] = {
+        u"R\u00E9", u"Re\u0301", u"C",      u"F",      u"K",      u"R",     u"\u0421",
+        u"\u0424",  u"\u041A",   u"\u0420", u"\u2103", u"\u2109", u"\u212A"};
+    for (std::u16string_view letter : Letters) {
+        if (text.endsWith(QStringView(letter))) {
+            text = trimmed(text.chopped(qsizetype(letter.size())));
+            break;
+        }
+    }
+    if (text.endsWith(u'\u00B0'))
+        text = trimmed(text.chopped(1));
+    return text;
+}
+
+// Reads a text from its front, a code point at a time.
+struct Reader
+{
+    QStringView rest;
+
+    bool atEnd() const { return rest.isEmpty(); }
+    char32_t peek() const
+    {
+        qsizetype size = 0;
+        return rest.isEmpty() ? 0 : first(rest, size);
+    }
+    void skip()
+    {
+        qsizetype size = 0;
+        first(rest, size);
+        rest = rest.sliced(size);
+    }
+    // Appends the run of decimal digits here, in any script, as ASCII digits; says how many.
+    qsizetype digits(std::string &out)
+    {
+        qsizetype count = 0;
+        while (!atEnd() && QChar::isDigit(peek())) {
+            out += char('0' + QChar::digitValue(peek()));
+            skip();
+            ++count;
+        }
+        return count;
+    }
 };
 
-qint64 exponentOf(const Written &number)
+// The written number without its sign: its digits before and after the decimal separator and
+// its exponent, saturated, since a few billion is as good as more.
+struct Written
 {
-    if (number.exponent == number.end)
-        return 0;
-    const QChar *p = number.exponent + 1;
-    const bool negative = isMinus(*p);
-    if (!isDigit(*p))
-        ++p;
-    qint64 value = 0; // saturated: a few billion is as good as more
-    for (; p != number.end; ++p)
-        value = std::min<qint64>(value * 10 + p->digitValue(), 1'000'000'000);
-    return negative ? -value : value;
+    std::string integer;
+    std::string fraction;
+    qint64 exponent = 0;
+};
+
+std::optional<Written> readWritten(Reader &in)
+{
+    Written number;
+    const qsizetype leading = in.digits(number.integer);
+    if (leading >= 1 && leading <= 3 && isGroupSeparator(in.peek())) {
+        while (isGroupSeparator(in.peek())) {
+            in.skip();
+            if (in.digits(number.integer) != 3)
+                return std::nullopt;
+        }
+    }
+    if (isSeparator(in.peek())) {
+        in.skip();
+        in.digits(number.fraction);
+    }
+    if (number.integer.empty() && number.fraction.empty())
+        return std::nullopt;
+    if (in.peek() == u'e' || in.peek() == u'E') {
+        in.skip();
+        const bool negative = isMinus(in.peek());
+        if (negative || in.peek() == u'+')
+            in.skip();
+        std::string digits;
+        if (in.digits(digits) == 0)
+            return std::nullopt;
+        for (char digit : digits)
+            number.exponent = std::min<qint64>(number.exponent * 10 + (digit - '0'), 1'000'000'000);
+        if (negative)
+            number.exponent = -number.exponent;
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return number;
 }
 
 // from_chars reports a number beyond the range of a double without a value: tell an overflow
 // from an underflow by the place of the first significant digit.
 double outOfRange(const Written &number)
 {
-    std::string digits;
-    qint64 integerDigits = 0;
-    for (const QChar *p = number.mantissa; p != number.exponent; ++p) {
-        if (p == number.separator)
-            continue;
-        if (!number.separator || p < number.separator)
-            ++integerDigits;
-        if (!digits.empty() || *p != u'0')
-            digits += char(p->unicode());
-        else if (!number.separator || p < number.separator)
-            --integerDigits; // a leading zero
-    }
-    const qint64 decimalExponent = integerDigits - 1 + exponentOf(number);
+    const std::string all = number.integer + number.fraction;
+    const std::size_t firstSignificant = all.find_first_not_of('0');
+    if (firstSignificant == std::string::npos)
+        return 0.0;
+    const qint64 decimalExponent =
+        qint64(number.integer.size()) - 1 - qint64(firstSignificant) + number.exponent;
     if (decimalExponent < 0)
         return 0.0;
     if (decimalExponent == LargestExponent) {
         // Its first significant digits, cut or padded with zeros to as many as the bound has.
+        std::string digits = all.substr(firstSignificant);
         digits.resize(std::size(LargestShownDigits) - 1, '0');
         if (digits < LargestShownDigits)
             return std::numeric_limits<double>::max();
@@ -116,9 +187,8 @@ double outOfRange(const Written &number)
 double valueOf(const Written &number)
 {
     // "0" in front, so that ",5" and "5," are both plain decimals.
-    std::string text(1, '0');
-    std::transform(number.mantissa, number.end, std::back_inserter(text), plain);
-
+    const std::string text =
+        '0' + number.integer + '.' + number.fraction + 'e' + std::to_string(number.exponent);
     double value = 0;
     const auto [read, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
@@ -126,29 +196,12 @@ double valueOf(const Written &number)
     return value;
 }
 
-// The number at p, without its sign, or nothing when no digit comes before the text stops looking
-// like a number.
-std::optional<double> readMagnitude(const QChar *p, const QChar *end)
-{
-    Written number{p, nullptr, nullptr, nullptr};
-    p = skipDigits(p, end);
-    if (p != end && isSeparator(*p)) {
-        number.separator = p;
-        p = skipDigits(p + 1, end);
-    }
-    if (p - number.mantissa == (number.separator ? 1 : 0))
-        return std::nullopt;
-    number.exponent = p;
-    number.end = skipExponent(p, end);
-    return valueOf(number);
-}
-
 } // namespace
 
 QString NumberText(double value)
 {
     if (std::isnan(value))
-        return QStringLiteral("не число"); // no route makes one; reads back as 0
+        return QStringLiteral("не число"); // and reads back as one
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
     if (value == 0)
@@ -185,20 +238,23 @@ QString NumberText(double value, double errorBound)
 
 double ReadNumber(QStringView text)
 {
-    const QChar *p = text.begin();
-    const QChar *const end = text.end();
-    while (p != end && p->isSpace())
-        ++p;
+    constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
+    Reader in{withoutUnit(trimmed(text))};
     bool negative = false;
-    if (p != end && (*p == u'+' || isMinus(*p))) {
-        negative = isMinus(*p);
-        ++p;
+    if (in.peek() == u'+' || isMinus(in.peek())) {
+        negative = isMinus(in.peek());
+        in.skip();
     }
-    if (p != end && *p == Infinity)
+    if (in.peek() == Infinity) {
+        in.skip();
+        if (!in.atEnd())
+            return NoNumber;
         return negative ? -std::numeric_limits<double>::infinity()
                         : std::numeric_limits<double>::infinity();
-    const std::optional<double> magnitude = readMagnitude(p, end);
-    if (!magnitude)
-        return 0.0; // also after a lone sign: no number is no negative zero
-    return negative ? -*magnitude : *magnitude;
+    }
+    const std::optional<Written> number = readWritten(in);
+    if (!number)
+        return NoNumber;
+    const double magnitude = valueOf(*number);
+    return negative ? -magnitude : magnitude;
 }

@@ -39,7 +39,7 @@ struct Traced
 };
 
 // Read to the nearest double: half an ulp.
-Traced input(const QString &text)
+Traced input(QStringView text)
 {
     const double value = ReadNumber(text);
     return {value, std::fabs(value), 0.5};
@@ -85,6 +85,8 @@ Traced operator/(Traced a, double divisor)
 // temperature times 1.25 is as exact as a large one.
 QString textOf(Traced result)
 {
+    if (std::isnan(result.value))
+        return NumberText(result.value); // no number in, none out
     // The gap between doubles at the largest magnitude, from its binary exponent (x = m * 2^e
     // with 1/2 <= m < 1), so that it is finite for the largest double too.
     int exponent = 0;
@@ -96,78 +98,71 @@ QString textOf(Traced result)
 
 } // namespace
 
-void CelsiusToFahrenheit(const QString &text, QString &result)
+QString CelsiusToFahrenheit(QStringView text)
 {
-    result = textOf(input(text) * FahrenheitFactor + FahrenheitOffset);
+    return textOf(input(text) * FahrenheitFactor + FahrenheitOffset);
 }
 
-void CelsiusToKelvin(const QString &text, QString &result)
+QString CelsiusToKelvin(QStringView text)
 {
-    result = textOf(input(text) + KelvinOffset);
+    return textOf(input(text) + KelvinOffset);
 }
 
-void CelsiusToReaumur(const QString &text, QString &result)
+QString CelsiusToReaumur(QStringView text)
 {
-    result = textOf(input(text) / reaumurFactor());
+    return textOf(input(text) / reaumurFactor());
 }
 
-void FahrenheitToCelsius(const QString &text, QString &result)
+QString FahrenheitToCelsius(QStringView text)
 {
-    result = textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset));
+    return textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset));
 }
 
-void FahrenheitToKelvin(const QString &text, QString &result)
+QString FahrenheitToKelvin(QStringView text)
 {
-    result = textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) + KelvinOffset);
+    return textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) + KelvinOffset);
 }
 
-void FahrenheitToReaumur(const QString &text, QString &result)
+QString FahrenheitToReaumur(QStringView text)
 {
-    result = textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) / reaumurFactor());
+    return textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) / reaumurFactor());
 }
 
-void KelvinToCelsius(const QString &text, QString &result)
+QString KelvinToCelsius(QStringView text)
 {
-    result = textOf(input(text) - KelvinOffset);
+    return textOf(input(text) - KelvinOffset);
 }
 
-void KelvinToFahrenheit(const QString &text, QString &result)
+QString KelvinToFahrenheit(QStringView text)
 {
-    KelvinToCelsius(text, result);
-    CelsiusToFahrenheit(result, result);
+    return CelsiusToFahrenheit(KelvinToCelsius(text));
 }
 
-void KelvinToReaumur(const QString &text, QString &result)
+QString KelvinToReaumur(QStringView text)
 {
-    KelvinToCelsius(text, result);
-    CelsiusToReaumur(result, result);
+    return CelsiusToReaumur(KelvinToCelsius(text));
 }
 
-void ReaumurToCelsius(const QString &text, QString &result)
+QString ReaumurToCelsius(QStringView text)
 {
-    result = textOf(input(text) * reaumurFactor());
+    return textOf(input(text) * reaumurFactor());
 }
 
-void ReaumurToFahrenheit(const QString &text, QString &result)
+QString ReaumurToFahrenheit(QStringView text)
 {
-    ReaumurToCelsius(text, result);
-    CelsiusToFahrenheit(result, result);
+    return CelsiusToFahrenheit(ReaumurToCelsius(text));
 }
 
-void ReaumurToKelvin(const QString &text, QString &result)
+QString ReaumurToKelvin(QStringView text)
 {
-    ReaumurToCelsius(text, result);
-    CelsiusToKelvin(result, result);
+    return CelsiusToKelvin(ReaumurToCelsius(text));
 }
 
 Route RouteBetween(Scale from, Scale to)
 {
-    // Rows are the scale converted from, columns the scale converted to.
-    static constexpr Route table[ScaleCount][ScaleCount] = {
-        {nullptr, CelsiusToFahrenheit, CelsiusToKelvin, CelsiusToReaumur},
-        {FahrenheitToCelsius, nullptr, FahrenheitToKelvin, FahrenheitToReaumur},
-        {KelvinToCelsius, KelvinToFahrenheit, nullptr, KelvinToReaumur},
-        {ReaumurToCelsius, ReaumurToFahrenheit, ReaumurToKelvin, nullptr},
-    };
-    return table[int(from)][int(to)];
+    for (const RouteEntry &entry : Routes) {
+        if (entry.from == from && entry.to == to)
+            return entry.route;
+    }
+    return nullptr;
 }

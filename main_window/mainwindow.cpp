@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -158,9 +159,7 @@ void MainWindow::calculate()
         showMessageLater(Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
-    QString result = resultLabel->text();
-    RouteBetween(*from, *to)(input->toPlainText(), result);
-    showResult(result);
+    showResult(RouteBetween(*from, *to)(input->toPlainText()));
 }
 
 // The result keeps its 18-point type while it fits the label; a longer one is set smaller rather
@@ -195,9 +194,14 @@ void MainWindow::confirmExit()
 
 void MainWindow::warnIfLong()
 {
-    // A warning, not a limit: the text stays as it is and Calculate still takes it.
-    if (IsLongerThan(input->toPlainText(), LongInputLimit))
-        showMessageLater(Texts::LongInputWarning.toString(), QMessageBox::Warning, QMessageBox::Ok);
+    // A warning, not a limit: the text stays as it is and Calculate still takes it. One at a time:
+    // a burst of changes (a screen reader setting text, fast typing on a slow machine) would
+    // otherwise stack a box for each.
+    if (warningShown || !IsLongerThan(input->toPlainText(), LongInputLimit))
+        return;
+    warningShown = true;
+    showMessageLater(Texts::LongInputWarning.toString(), QMessageBox::Warning, QMessageBox::Ok,
+                     [this](QMessageBox::StandardButton) { warningShown = false; });
 }
 
 // A screen reader presses buttons and menu items and sets text through AT-SPI, and Qt runs such
@@ -206,11 +210,17 @@ void MainWindow::warnIfLong()
 void MainWindow::showMessageLater(const QString &text, QMessageBox::Icon icon,
                                   QMessageBox::StandardButtons buttons, AnswerHandler then)
 {
+    // A box still waiting when the window is closed is dropped: it would open over no window and
+    // keep the program alive without one. One open while the window is deleted (the box's own
+    // event loop runs deletions) has nobody left to answer to.
     QMetaObject::invokeMethod(
         this,
         [this, text, icon, buttons, then = std::move(then)] {
+            if (!isVisible())
+                return;
+            const QPointer<MainWindow> alive(this);
             const QMessageBox::StandardButton answer = showMessage(this, text, icon, buttons);
-            if (then)
+            if (alive && then)
                 then(answer);
         },
         Qt::QueuedConnection);

@@ -48,4 +48,6 @@ private:
     QButtonGroup *sourceButtons = nullptr;
     QButtonGroup *targetButtons = nullptr;
     QLabel *resultLabel = nullptr;
+    // The long-input warning is open or waiting to open: further changes add no second box.
+    bool warningShown = false;
 };

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 ClockFace face(const char *hours, const char *minutes, const char *seconds)
@@ -20,7 +22,7 @@ class TestClock : public QObject
 private slots:
     void start_data();
     void start();
-    void startReadsEachFieldAfresh();
+    void startReadsTheTimeOnce();
     void tick_data();
     void tick();
     void dayOfTicksWrapsAtMidnight();
@@ -46,17 +48,15 @@ void TestClock::start()
     QCOMPARE(clock.seconds, shown.seconds);
 }
 
-// Seconds, minutes, hours, each read when its field is set: a start that straddles a second
-// shows the fields of the moments they were read.
-void TestClock::startReadsEachFieldAfresh()
+// One reading of the time of day gives all three fields: a start that straddles an hour must not
+// show the hour after with the minutes and seconds before (11:59:59 for 10:59:59).
+void TestClock::startReadsTheTimeOnce()
 {
-    const QTime readings[] = {QTime(10, 59, 59), QTime(11, 0, 0), QTime(11, 0, 0)};
+    const QTime readings[] = {QTime(10, 59, 59, 999), QTime(11, 0, 0), QTime(11, 0, 0)};
     int calls = 0;
-    const ClockFace clock = StartClock([&] { return readings[calls++]; });
-    QCOMPARE(calls, 3);
-    QCOMPARE(clock.seconds, QStringLiteral("59"));
-    QCOMPARE(clock.minutes, QStringLiteral("00"));
-    QCOMPARE(clock.hours, QStringLiteral("11"));
+    const ClockFace clock = StartClock([&] { return readings[std::min(calls++, 2)]; });
+    QCOMPARE(clock.hours + u':' + clock.minutes + u':' + clock.seconds, QStringLiteral("10:59:59"));
+    QCOMPARE(calls, 1);
 }
 
 void TestClock::tick_data()

@@ -229,9 +229,30 @@ void TestMainWindow::convert_data()
     QTest::addColumn<Scale>("to");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("C to K empty input") << QString() << Celsius << Kelvin << u"273"_s;
     QTest::newRow("F to C comma") << u"97,88"_s << Fahrenheit << Celsius << u"36,6"_s;
     QTest::newRow("typed line break") << u"\n-40"_s << Celsius << Fahrenheit << u"-40"_s;
+
+    // What people type and paste: a number with what goes around it, or no number at all.
+    const QString none = u"не число"_s;
+    auto row = [](const char *name, const QString &input, const QString &expected) {
+        QTest::newRow(name) << input << Celsius << Fahrenheit << expected;
+    };
+    row("empty", {}, none);
+    row("letters", u"abc"_s, none);
+    row("NaN", u"NaN"_s, none);
+    row("inf", u"inf"_s, none);
+    row("sign alone", u"-"_s, none);
+    row("full-width digits", u"\uFF11\uFF12"_s, u"53,6"_s);
+    row("Arabic-Indic digits", u"\u0661\u0662"_s, u"53,6"_s);
+    row("right-to-left mark first", u"\u200F36,6"_s, u"97,88"_s);
+    row("zero-width space first", u"\u200B36,6"_s, u"97,88"_s);
+    row("two commas", u"1,2,3"_s, none);
+    row("space inside", u"3 6"_s, none);
+    row("letters after", u"12abc"_s, none);
+    row("thousands with a no-break space", u"1\u00A0000"_s, u"1832"_s);
+    row("degrees Celsius", u"36,6 °C"_s, u"97,88"_s);
+    row("no number as shown", none, none);
+    QTest::newRow("K to F carries no number") << u"abc"_s << Kelvin << Fahrenheit << none;
 }
 
 void TestMainWindow::convert()
@@ -244,6 +265,10 @@ void TestMainWindow::convert()
     convert(input, from, to);
     QCOMPARE(controls.result->text(), expected);
     QVERIFY(messages.shown().isEmpty());
+    // A screen reader hears that there is no number, in the label's own words.
+    if (expected == u"не число"_s)
+        QVERIFY2(controls.result->accessibleName().contains(expected),
+                 qPrintable(controls.result->accessibleName()));
 }
 
 void TestMainWindow::sameScaleShowsErrorAndKeepsResult_data()

@@ -257,21 +257,22 @@ void TestNoise::twoDecimalInputs_data()
     QTest::addColumn<Route>("firstStage"); // for the routes through the Celsius text
     QTest::addColumn<Model>("exact");      // of the route, or of its second stage
 
-    auto row = [](const char *name, Route route, Route firstStage, Model exact) {
-        QTest::newRow(name) << route << firstStage << exact;
+    // The exact model of each one-stage route, by scale from and scale to; a two-stage route is
+    // checked against its second stage, from Celsius.
+    using enum Scale;
+    const Model models[ScaleCount][ScaleCount] = {
+        {nullptr, celsiusToFahrenheit, celsiusToKelvin, celsiusToReaumur},
+        {fahrenheitToCelsius, nullptr, fahrenheitToKelvin, fahrenheitToReaumur},
+        {kelvinToCelsius, nullptr, nullptr, nullptr},
+        {reaumurToCelsius, nullptr, nullptr, nullptr},
     };
-    row("C to F", CelsiusToFahrenheit, nullptr, celsiusToFahrenheit);
-    row("C to K", CelsiusToKelvin, nullptr, celsiusToKelvin);
-    row("C to R", CelsiusToReaumur, nullptr, celsiusToReaumur);
-    row("F to C", FahrenheitToCelsius, nullptr, fahrenheitToCelsius);
-    row("F to K", FahrenheitToKelvin, nullptr, fahrenheitToKelvin);
-    row("F to R", FahrenheitToReaumur, nullptr, fahrenheitToReaumur);
-    row("K to C", KelvinToCelsius, nullptr, kelvinToCelsius);
-    row("K to F", KelvinToFahrenheit, KelvinToCelsius, celsiusToFahrenheit);
-    row("K to R", KelvinToReaumur, KelvinToCelsius, celsiusToReaumur);
-    row("R to C", ReaumurToCelsius, nullptr, reaumurToCelsius);
-    row("R to F", ReaumurToFahrenheit, ReaumurToCelsius, celsiusToFahrenheit);
-    row("R to K", ReaumurToKelvin, ReaumurToCelsius, celsiusToKelvin);
+    for (const RouteEntry &entry : Routes) {
+        const bool twoStage =
+            (entry.from == Kelvin || entry.from == Reaumur) && entry.to != Celsius;
+        const Route firstStage = twoStage ? RouteBetween(entry.from, Celsius) : nullptr;
+        const Model exact = models[int(twoStage ? Celsius : entry.from)][int(entry.to)];
+        QTest::newRow(entry.name) << entry.route << firstStage << exact;
+    }
 }
 
 void TestNoise::twoDecimalInputs()
@@ -287,8 +288,7 @@ void TestNoise::twoDecimalInputs()
     QByteArray firstUnsound;
     for (int k = -Largest; k <= Largest; ++k) {
         const QString &input = inputs[k + Largest];
-        QString result;
-        route(input, result);
+        const QString result = route(input);
         const std::optional<Decimal> text = exactly(result);
         if (!text)
             QFAIL(input.toUtf8() + " gives " + result.toUtf8());
@@ -296,8 +296,7 @@ void TestNoise::twoDecimalInputs()
         // A route through the Celsius text starts its second stage from that text.
         Fraction start{k, 100};
         if (firstStage) {
-            QString celsius;
-            firstStage(input, celsius);
+            const QString celsius = firstStage(input);
             const std::optional<Decimal> stage = exactly(celsius);
             if (!stage)
                 QFAIL(input.toUtf8() + " gives " + celsius.toUtf8() + " on the way");

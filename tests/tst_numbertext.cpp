@@ -8,13 +8,16 @@
 #include <limits>
 
 using Limits = std::numeric_limits<double>;
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// Exact comparison, the sign of zero included: QCOMPARE would compare doubles fuzzily.
+// Exact comparison, the sign of zero included, and any NaN the same as any other: QCOMPARE would
+// compare doubles fuzzily.
 bool same(double a, double b)
 {
-    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b) || (a == b && a != 0);
+    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b) || (a == b && a != 0) ||
+           (std::isnan(a) && std::isnan(b));
 }
 
 QByteArray describe(double actual, double expected)
@@ -75,6 +78,7 @@ void TestNumberText::numberText_data()
     QTest::newRow("smallest subnormal") << Limits::denorm_min() << "4,94065645841247e-324";
     QTest::newRow("infinity") << Limits::infinity() << "∞";
     QTest::newRow("minus infinity") << -Limits::infinity() << "-∞";
+    QTest::newRow("no number") << Limits::quiet_NaN() << "не число";
 }
 
 void TestNumberText::numberText()
@@ -158,63 +162,114 @@ void TestNumberText::numberTextWithinOfRandomValues()
     }
 }
 
+// The whole text is one number, with what people type and paste around it, or it is none.
 void TestNumberText::readNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
 
     const double inf = Limits::infinity();
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("blanks only") << " \t\n" << 0.0;
-    QTest::newRow("words") << "жара" << 0.0;
-    QTest::newRow("sign alone") << "-" << 0.0;
-    QTest::newRow("separator alone") << "," << 0.0;
-    QTest::newRow("exponent alone") << "e5" << 0.0;
-    QTest::newRow("nan is no number") << "nan" << 0.0;
-    QTest::newRow("inf is no number") << "inf" << 0.0;
-    QTest::newRow("hex is its leading zero") << "0x1F" << 0.0;
-    QTest::newRow("other script digits") << "٣" << 0.0;
-    QTest::newRow("integer") << "100" << 100.0;
-    QTest::newRow("leading zeros") << "0007" << 7.0;
-    QTest::newRow("blanks and line breaks before") << " \r\n\t 12" << 12.0;
-    QTest::newRow("no-break and thin spaces") << "\u00A0\u2009-3" << -3.0;
-    QTest::newRow("comma") << "36,6" << 36.6;
-    QTest::newRow("point") << "36.6" << 36.6;
-    QTest::newRow("bare fraction") << "-,5" << -0.5;
-    QTest::newRow("trailing separator") << "5," << 5.0;
-    QTest::newRow("plus") << "+5" << 5.0;
-    QTest::newRow("minus sign") << "\u22125" << -5.0;
-    QTest::newRow("negative zero") << "-0" << -0.0;
-    QTest::newRow("exponent") << "1e3" << 1000.0;
-    QTest::newRow("signed exponent") << "2,5E+2" << 250.0;
-    QTest::newRow("exponent with minus sign") << "2e\u22123" << 0.002;
-    QTest::newRow("exponent without digits") << "5e" << 5.0;
-    QTest::newRow("exponent sign without digits") << "5e+x" << 5.0;
-    QTest::newRow("text after the number") << "12 градусов" << 12.0;
-    QTest::newRow("digit groups end the number") << "1 000" << 1.0;
-    QTest::newRow("second separator ends it") << "1,5,7" << 1.5;
-    QTest::newRow("line break inside") << "4\n2" << 4.0;
-    QTest::newRow("infinity") << "∞" << inf;
-    QTest::newRow("minus infinity") << "-∞" << -inf;
-    QTest::newRow("overflow") << "1e400" << inf;
-    QTest::newRow("negative overflow") << "-1e400" << -inf;
-    QTest::newRow("long integer overflow") << QString(400, u'9') << inf;
-    QTest::newRow("endless exponent") << "1e99999999999999999999999" << inf;
-    QTest::newRow("underflow") << "1e-400" << 0.0;
-    QTest::newRow("negative underflow") << "-1e-400" << -0.0;
-    QTest::newRow("endless negative exponent") << "7e-99999999999999999999999" << 0.0;
-    QTest::newRow("zero with huge exponent") << "0e999999" << 0.0;
-    QTest::newRow("largest as shown") << "1,79769313486232e+308" << Limits::max();
-    QTest::newRow("just under the largest shown cut")
-        << "1,797693134862324999e+308" << Limits::max();
-    QTest::newRow("largest shown cut") << "1,797693134862325e+308" << inf;
-    QTest::newRow("negative largest as shown") << "-1,79769313486232e+308" << Limits::lowest();
-    QTest::newRow("smallest subnormal") << "4,94065645841247e-324" << Limits::denorm_min();
-    QTest::newRow("many digits") << "0," + QString(2000, u'3') << 1.0 / 3;
+    const double none = Limits::quiet_NaN();
+    auto row = [](const char *name, const QString &text, double value) {
+        QTest::newRow(name) << text << value;
+    };
+
+    row("integer", u"100"_s, 100.0);
+    row("clock field with a zero", u"07"_s, 7.0);
+    row("clock field", u"7"_s, 7.0);
+    row("clock 59", u"59"_s, 59.0);
+    row("leading zeros", u"0007"_s, 7.0);
+    row("comma", u"36,6"_s, 36.6);
+    row("point", u"36.6"_s, 36.6);
+    row("bare fraction", u"-,5"_s, -0.5);
+    row("trailing separator", u"5,"_s, 5.0);
+    row("plus", u"+5"_s, 5.0);
+    row("minus sign", u"\u22125"_s, -5.0);
+    row("negative zero", u"-0"_s, -0.0);
+    row("exponent", u"1e3"_s, 1000.0);
+    row("signed exponent", u"2,5E+2"_s, 250.0);
+    row("exponent with minus sign", u"2e\u22123"_s, 0.002);
+    row("blanks and line breaks around", u" \r\n\t 12 \n"_s, 12.0);
+    row("no-break and thin spaces before", u"\u00A0\u2009-3"_s, -3.0);
+    row("right-to-left mark before", u"\u200F36,6"_s, 36.6);
+    row("zero-width space before", u"\u200B36,6"_s, 36.6);
+    row("word joiner and byte-order mark around", u"\u2060\uFEFF36,6\u2060"_s, 36.6);
+    row("left-to-right mark after", u"36,6\u200E"_s, 36.6);
+    row("thousands with a space", u"1 000"_s, 1000.0);
+    row("thousands with a no-break space", u"1\u00A0000,5"_s, 1000.5);
+    row("thousands with a thin space", u"-12\u2009345\u2009678"_s, -12345678.0);
+    row("thousands with a narrow no-break space", u"1\u202F000"_s, 1000.0);
+    row("full-width digits", u"\uFF11\uFF12"_s, 12.0);
+    row("Arabic-Indic digits", u"\u0661\u0662"_s, 12.0);
+    row("Devanagari digits with a comma", u"\u0969\u096C,\u096C"_s, 36.6);
+    row("digits beyond the first plane", u"\U0001D7CF\U0001D7D0"_s, 12.0); // mathematical 1 2
+    row("degree sign", u"36,6°"_s, 36.6);
+    row("degrees Celsius", u"36,6 °C"_s, 36.6);
+    row("Fahrenheit letter", u"98F"_s, 98.0);
+    row("Kelvin letter", u"300 K"_s, 300.0);
+    row("Réaumur letter", u"80R"_s, 80.0);
+    row("Réaumur abbreviated", u"80 °Ré"_s, 80.0);
+    row("Réaumur with a combining accent", u"80Re\u0301"_s, 80.0);
+    row("Cyrillic С", u"20 °С"_s, 20.0);
+    row("Cyrillic Ф", u"68Ф"_s, 68.0);
+    row("Cyrillic К", u"293 К"_s, 293.0);
+    row("Cyrillic Р", u"16Р"_s, 16.0);
+    row("degree Celsius sign", u"20℃"_s, 20.0);
+    row("infinity", u"∞"_s, inf);
+    row("minus infinity", u"-∞"_s, -inf);
+    row("infinity with degrees", u"−∞ °C"_s, -inf);
+    row("overflow", u"1e400"_s, inf);
+    row("negative overflow", u"-1e400"_s, -inf);
+    row("long integer overflow", QString(400, u'9'), inf);
+    row("endless exponent", u"1e99999999999999999999999"_s, inf);
+    row("underflow", u"1e-400"_s, 0.0);
+    row("negative underflow", u"-1e-400"_s, -0.0);
+    row("endless negative exponent", u"7e-99999999999999999999999"_s, 0.0);
+    row("zero with huge exponent", u"0e999999"_s, 0.0);
+    row("largest as shown", u"1,79769313486232e+308"_s, Limits::max());
+    row("just under the largest shown cut", u"1,797693134862324999e+308"_s, Limits::max());
+    row("largest shown cut", u"1,797693134862325e+308"_s, inf);
+    row("negative largest as shown", u"-1,79769313486232e+308"_s, Limits::lowest());
+    row("smallest subnormal", u"4,94065645841247e-324"_s, Limits::denorm_min());
+    row("many digits", "0," + QString(2000, u'3'), 1.0 / 3);
     // Long numbers whose exponent, or the exponent's sign, lies past the first 32 characters.
-    QTest::newRow("exponent past 32 characters") << "0," + QString(28, u'0') + "1e-300" << 0.0;
-    QTest::newRow("exponent sign past 32 characters") << "0," + QString(27, u'0') + "1e-300" << 0.0;
-    QTest::newRow("exponent digits past 32 characters") << "1" + QString(30, u'0') + "e+2" << 1e32;
+    row("exponent past 32 characters", "0," + QString(28, u'0') + "1e-300", 0.0);
+    row("exponent sign past 32 characters", "0," + QString(27, u'0') + "1e-300", 0.0);
+    row("exponent digits past 32 characters", "1" + QString(30, u'0') + "e+2", 1e32);
+
+    row("empty", {}, none);
+    row("blanks only", u" \t\n\u200B"_s, none);
+    row("words", u"жара"_s, none);
+    row("letters", u"abc"_s, none);
+    row("sign alone", u"-"_s, none);
+    row("separator alone", u","_s, none);
+    row("exponent alone", u"e5"_s, none);
+    row("degrees alone", u"°C"_s, none);
+    row("nan", u"NaN"_s, none);
+    row("inf", u"inf"_s, none);
+    row("hex", u"0x1F"_s, none);
+    row("no number reads as none", u"не число"_s, none);
+    row("exponent without digits", u"5e"_s, none);
+    row("exponent sign without digits", u"5e+"_s, none);
+    row("text after the number", u"12abc"_s, none);
+    row("words after the number", u"12 градусов"_s, none);
+    row("two separators", u"1,2,3"_s, none);
+    row("point groups", u"1.000,5"_s, none);
+    row("space inside", u"3 6"_s, none);
+    row("group of two", u"1 00"_s, none);
+    row("group of four", u"1 0000"_s, none);
+    row("first group past three", u"1000 000"_s, none);
+    row("two blanks between groups", u"1  000"_s, none);
+    row("group in the fraction", u"0,123 456"_s, none);
+    row("line break inside", u"4\n2"_s, none);
+    row("invisible mark inside", u"3\u200B6"_s, none);
+    row("sign apart from the number", u"- 5"_s, none);
+    row("two signs", u"--5"_s, none);
+    row("infinity with digits", u"∞5"_s, none);
+    row("unit before the number", u"°C 20"_s, none);
+    row("two units", u"20 C F"_s, none);
+    row("lower-case letter", u"20c"_s, none);
+    row("other digit-like characters", u"²"_s, none);
 }
 
 void TestNumberText::readNumber()
@@ -242,6 +297,7 @@ void TestNumberText::roundTrip_data()
     QTest::newRow("just below a power of ten") << std::nextafter(1e15, 0.0);
     QTest::newRow("infinity") << Limits::infinity();
     QTest::newRow("minus infinity") << -Limits::infinity();
+    QTest::newRow("no number") << Limits::quiet_NaN();
 }
 
 void TestNumberText::roundTrip()
@@ -249,7 +305,9 @@ void TestNumberText::roundTrip()
     QFETCH(double, value);
     const QString text = NumberText(value);
     const double back = ReadNumber(text);
-    if (std::isinf(value) || value == 0)
+    if (std::isnan(value))
+        QVERIFY2(std::isnan(back), describe(back, value));
+    else if (std::isinf(value) || value == 0)
         QVERIFY2(same(back, value == 0 ? 0.0 : value), describe(back, value));
     else
         QVERIFY2(std::fabs(back - value) <= allowedError(value), describe(back, value));

@@ -47,13 +47,17 @@ void TestRobustness::longPasteWarnsOnceAndConverts_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("result"); // in Fahrenheit, the text read as Celsius
 
+    // Each result is for the pasted text with one more key, "9", at its end.
+    QTest::newRow("a megabyte of blanks, then a number")
+        << QString((1 << 20) - 3, u' ') + u"-40"_s << u"-704,2"_s; // -409 °C
     QTest::newRow("a number and a word")
-        << u"100"_s + QString(40, u' ') + u"градусов"_s << u"212"_s;
-    QTest::newRow("a megabyte of digits") << u"-40 "_s + QString((1 << 20) - 4, u'7') << u"-40"_s;
+        << u"100"_s + QString(40, u' ') + u"градусов"_s << u"не число"_s;
+    QTest::newRow("a megabyte of digits after a number")
+        << u"-40 "_s + QString((1 << 20) - 4, u'7') << u"не число"_s;
 }
 
 // A paste is one change: one warning, nothing cut off; the next key warns again, and Calculate
-// still reads the number at the start.
+// reads the whole text, as one number or as none.
 void TestRobustness::longPasteWarnsOnceAndConverts()
 {
     QFETCH(QString, pasted);

@@ -1,6 +1,9 @@
 #include "conversion/routes.h"
 
+#include <QHash>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Scale)
@@ -15,6 +18,8 @@ private slots:
     void routeBetween_data();
     void routeBetween();
     void noRouteFromAScaleToItself();
+    void noNumberGoesThroughEveryRoute_data();
+    void noNumberGoesThroughEveryRoute();
 };
 
 void TestRoutes::routes_data()
@@ -29,7 +34,6 @@ void TestRoutes::routes_data()
     row("C to F boiling", CelsiusToFahrenheit, "100", "212");
     row("C to F where the scales meet", CelsiusToFahrenheit, "-40", "-40");
     row("C to F body temperature", CelsiusToFahrenheit, "36,6", "97,88");
-    row("C to F empty input", CelsiusToFahrenheit, "", "32");
     row("C to F overflow", CelsiusToFahrenheit, "1e308", "∞");
     row("C to K freezing", CelsiusToKelvin, "0", "273");
     row("C to K offset is 273", CelsiusToKelvin, "-273,5", "-0,5");
@@ -80,35 +84,36 @@ void TestRoutes::routes()
     QFETCH(QString, input);
     QFETCH(QString, result);
 
-    QString holder = QStringLiteral("прошлый результат");
-    route(input, holder);
-    QCOMPARE(holder, result);
+    QCOMPARE(route(input), result);
 }
 
-// Every ordered pair of scales through the table, with an input that no route maps to itself and
-// twelve results that differ from one another, so that a row or column out of place shows.
+// Every route in the table, with an input that no route maps to itself and twelve results that
+// differ from one another, so that a route under the wrong pair of scales shows.
 void TestRoutes::routeBetween_data()
 {
     QTest::addColumn<Scale>("from");
     QTest::addColumn<Scale>("to");
     QTest::addColumn<QString>("result");
 
-    using enum Scale;
-    auto row = [](const char *name, Scale from, Scale to, const char *result) {
-        QTest::newRow(name) << from << to << QString::fromUtf8(result);
+    const QHash<QByteArray, QString> results = {
+        {"C to F", u"50"_s},
+        {"C to K", u"283"_s},
+        {"C to R", u"8"_s},
+        {"F to C", u"-12,2222222222222"_s},
+        {"F to K", u"260,777777777778"_s},
+        {"F to R", u"-9,77777777777778"_s},
+        {"K to C", u"-263"_s},
+        {"K to F", u"-441,4"_s},
+        {"K to R", u"-210,4"_s},
+        {"R to C", u"12,5"_s},
+        {"R to F", u"54,5"_s},
+        {"R to K", u"285,5"_s},
     };
-    row("C to F", Celsius, Fahrenheit, "50");
-    row("C to K", Celsius, Kelvin, "283");
-    row("C to R", Celsius, Reaumur, "8");
-    row("F to C", Fahrenheit, Celsius, "-12,2222222222222");
-    row("F to K", Fahrenheit, Kelvin, "260,777777777778");
-    row("F to R", Fahrenheit, Reaumur, "-9,77777777777778");
-    row("K to C", Kelvin, Celsius, "-263");
-    row("K to F", Kelvin, Fahrenheit, "-441,4");
-    row("K to R", Kelvin, Reaumur, "-210,4");
-    row("R to C", Reaumur, Celsius, "12,5");
-    row("R to F", Reaumur, Fahrenheit, "54,5");
-    row("R to K", Reaumur, Kelvin, "285,5");
+    QCOMPARE(qsizetype(Routes.size()), results.size());
+    for (const RouteEntry &entry : Routes) {
+        QVERIFY(results.contains(entry.name));
+        QTest::newRow(entry.name) << entry.from << entry.to << results[entry.name];
+    }
 }
 
 void TestRoutes::routeBetween()
@@ -119,15 +124,30 @@ void TestRoutes::routeBetween()
 
     const Route route = RouteBetween(from, to);
     QVERIFY(route);
-    QString holder;
-    route(QStringLiteral("10"), holder);
-    QCOMPARE(holder, result);
+    QCOMPARE(route(u"10"), result);
 }
 
 void TestRoutes::noRouteFromAScaleToItself()
 {
     for (int scale = 0; scale < ScaleCount; ++scale)
         QVERIFY(!RouteBetween(Scale(scale), Scale(scale)));
+}
+
+void TestRoutes::noNumberGoesThroughEveryRoute_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("words") << u"abc"_s;
+    QTest::newRow("number and words") << u"12abc"_s;
+    QTest::newRow("no number as shown") << u"не число"_s;
+}
+
+// Both stages of a two-stage route carry it: the first writes it, the second reads it back.
+void TestRoutes::noNumberGoesThroughEveryRoute()
+{
+    QFETCH(QString, input);
+    for (const RouteEntry &entry : Routes)
+        QVERIFY2(entry.route(input) == u"не число"_s, entry.name);
 }
 
 QTEST_APPLESS_MAIN(TestRoutes)

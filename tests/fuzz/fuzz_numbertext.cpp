@@ -1,7 +1,8 @@
 // libFuzzer target: whatever bytes a person pastes, as UTF-8 (valid or broken) or as raw UTF-16
-// (lone surrogates included), the number texts, the input-length count and every route must
-// neither crash nor produce NaN, and a value once written must read back to the same text, or
-// within the error bound it was written with.
+// (lone surrogates included), the number texts, the input-length count and every route must not
+// crash; every text reads as a double, a NaN where it holds no number; a value once written,
+// NaN included, must read back to the same text, or within the error bound it was written with;
+// and a route gives no number exactly when it was given none.
 
 #include "conversion/inputlength.h"
 #include "conversion/numbertext.h"
@@ -42,28 +43,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QString text = textOf(data, size);
 
+    // The text of no number reads back as none, so that a two-stage route carries it through.
+    check(std::isnan(ReadNumber(NumberText(std::nan("")))));
+
     const double value = ReadNumber(text);
-    check(!std::isnan(value));
+    const bool noNumber = std::isnan(value);
     const QString written = NumberText(value);
     const double back = ReadNumber(written);
-    check(!std::isnan(back));
+    check(std::isnan(back) == noNumber);
     check(NumberText(back) == written);
 
-    // With an error bound, none, any, or one the last byte picks: never the NaN text, and a text
-    // that reads back within the bound, or the 15 digits as without a bound where none fits.
+    // With an error bound, none, any, or one the last byte picks: a text that reads back within
+    // the bound, or the 15 digits as without a bound where none fits; no number stays none.
     const int shift = size == 0 ? 0 : data[size - 1] % 64;
     for (double bound :
          {0.0, std::ldexp(std::fabs(value), -shift), std::numeric_limits<double>::infinity()}) {
         const QString near = NumberText(value, bound);
-        check(near != NumberText(std::nan("")));
         const double nearBack = ReadNumber(near);
-        check(!std::isnan(nearBack));
-        check(std::fabs(nearBack - value) <= bound || near == written);
+        check(std::isnan(nearBack) == noNumber);
+        check(noNumber || std::fabs(nearBack - value) <= bound || near == written);
     }
 
     // Leading zeros move every later character along without changing the number: where the
     // reader looks ahead only so far, a number cut at a different place must read the same.
-    if (!text.isEmpty() && (text[0].isDigit() || text[0] == u',' || text[0] == u'.')) {
+    // (A number only: "." is none, "0." is 0; and without digit groups: "1 000" is a number,
+    // "0001 000" is not.)
+    const bool grouped = text.contains(u' ') || text.contains(u'\u00A0') ||
+                         text.contains(u'\u2009') || text.contains(u'\u202F');
+    if (!noNumber && !grouped && (text[0].isDigit() || text[0] == u',' || text[0] == u'.')) {
         for (int zeros = 1; zeros <= 3; ++zeros) {
             const double shifted = ReadNumber(QString(zeros, u'0') + text);
             check(std::memcmp(&shifted, &value, sizeof value) == 0);
@@ -72,14 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     IsLongerThan(text, 27);
 
-    for (Route route :
-         {CelsiusToFahrenheit, CelsiusToKelvin, CelsiusToReaumur, FahrenheitToCelsius,
-          FahrenheitToKelvin, FahrenheitToReaumur, KelvinToCelsius, KelvinToFahrenheit,
-          KelvinToReaumur, ReaumurToCelsius, ReaumurToFahrenheit, ReaumurToKelvin}) {
-        QString result;
-        route(text, result);
-        check(!std::isnan(ReadNumber(result)));
-        check(!result.isEmpty() && result != NumberText(std::nan("")));
+    for (const RouteEntry &entry : Routes) {
+        const QString result = entry.route(text);
+        check(!result.isEmpty());
+        check(std::isnan(ReadNumber(result)) == noNumber);
     }
     return 0;
 }
