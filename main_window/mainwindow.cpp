@@ -160,12 +160,13 @@ void MainWindow::calculate()
     }
     QString result = resultLabel->text();
     RouteBetween(*from, *to)(input->toPlainText(), result);
-    showResult(result);
+    showResult(result, *to);
 }
 
 // The result keeps its 18-point type while it fits the label; a longer one is set smaller rather
-// than cut off, since a cut number reads as a different number.
-void MainWindow::showResult(const QString &text)
+// than cut off, since a cut number reads as a different number. A screen reader says it at once,
+// with its scale, where the user is: every time, since pressing again asks again.
+void MainWindow::showResult(const QString &text, Scale scale)
 {
     QFont font = resultLabel->font();
     font.setPointSizeF(ResultPointSize);
@@ -180,7 +181,11 @@ void MainWindow::showResult(const QString &text)
     }
     resultLabel->setFont(font);
     resultLabel->setText(text);
-    setSpokenName(resultLabel, Texts::Spoken::ResultIs.toString().arg(text));
+    QString inScale = Texts::Spoken::Scales[int(scale)].toString(); // "По Цельсию"
+    inScale[0] = inScale[0].toLower();
+    const QString spoken = Texts::Spoken::ResultIs.toString().arg(text, inScale);
+    setSpokenName(resultLabel, spoken);
+    announce(resultLabel, spoken);
 }
 
 void MainWindow::confirmExit()

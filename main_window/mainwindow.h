@@ -37,7 +37,7 @@ private:
     void calculate();
     void warnIfLong();
     void confirmExit();
-    void showResult(const QString &text);
+    void showResult(const QString &text, Scale scale);
     using AnswerHandler = std::function<void(QMessageBox::StandardButton)>;
     void showMessageLater(const QString &text, QMessageBox::Icon icon,
                           QMessageBox::StandardButtons buttons, AnswerHandler then = {});
