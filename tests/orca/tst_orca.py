@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # How long Orca may take to answer a key, and how long a silence ends its answer.
 FIRST_WORD_TIMEOUT = 4.0
-QUIET = 0.7
+QUIET = 1.0
 STEP_TIMEOUT = 6.0
 
 UTTERANCE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*?)'(?: |$)")
@@ -349,7 +349,8 @@ def run(program):
         if not said:
             raise SetUpError("Orca said nothing as Калорикон started:\n" +
                              desktop.log_of("kalorikon"))
-        for step in STEPS:
+        # KALORIKON_ORCA_STEPS=n stops after the first n steps, for a closer look at one.
+        for step in STEPS[:int(os.environ.get("KALORIKON_ORCA_STEPS", len(STEPS)))]:
             if app.poll() is not None:
                 raise SetUpError("Калорикон ended (%d) before the step \"%s\":\n%s" %
                                  (app.returncode, step.name, desktop.log_of("kalorikon")))
