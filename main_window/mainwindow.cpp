@@ -7,6 +7,7 @@
 #include "ui/spoken.h"
 #include "ui/texts.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -132,12 +133,43 @@ void MainWindow::createMenus()
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
     aboutAction->setShortcut(Qt::Key_F1);
 
+    keepFocusInMenus(fileMenu);
+    keepFocusInMenus(helpMenu);
+
     // F10 opens the first menu, as in most desktop programs.
     auto *openMenu = new QAction(this);
     openMenu->setShortcut(Qt::Key_F10);
     connect(openMenu, &QAction::triggered, this,
             [this, fileMenu] { menuBar()->setActiveAction(fileMenu->menuAction()); });
     addAction(openMenu);
+}
+
+// Moving from one open menu to the next, Qt hands the focus back to the window's control for a
+// moment, and a screen reader follows it out of the menus: after «Помощь» and «О программе» it
+// said «Исходная температура». While a menu is open the menu bar holds the focus instead, which
+// Qt does not announce, and the control has it back once the last menu has closed.
+void MainWindow::keepFocusInMenus(QMenu *menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && focused != menuBar() && focused->window() == this) {
+            focusBeforeMenus = focused;
+            menuBar()->setFocus(Qt::MenuBarFocusReason);
+        }
+    });
+    // Checked once Qt is done: a menu closes before the next one opens.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QApplication::activePopupWidget() || !focusBeforeMenus)
+                    return;
+                if (QApplication::focusWidget() == menuBar())
+                    focusBeforeMenus->setFocus(Qt::PopupFocusReason);
+                focusBeforeMenus = nullptr;
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 std::optional<Scale> MainWindow::chosenScale(const QButtonGroup *buttons) const

@@ -4,12 +4,14 @@
 #include "ui/messagebox.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <optional>
 
 class QAction;
 class QButtonGroup;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -33,6 +35,7 @@ private:
     void createControls();
     void createScaleButtons();
     void createMenus();
+    void keepFocusInMenus(QMenu *menu);
 
     void calculate();
     void warnIfLong();
@@ -50,4 +53,6 @@ private:
     QButtonGroup *sourceButtons = nullptr;
     QButtonGroup *targetButtons = nullptr;
     QLabel *resultLabel = nullptr;
+    // Where the focus goes back to once the menus close.
+    QPointer<QWidget> focusBeforeMenus;
 };

@@ -55,6 +55,7 @@ private slots:
     void returnPressesFocusedButton();
     void returnInInputStartsNewLine();
     void f10AndAltOpenTheMenus();
+    void focusStaysInTheMenus();
     void screenReaderCallReturnsBeforeTheBox_data();
     void screenReaderCallReturnsBeforeTheBox();
 
@@ -472,6 +473,77 @@ void TestAccessibility::f10AndAltOpenTheMenus()
     QTRY_VERIFY(help->isVisible());
     type(help, u'О');
     QTRY_VERIFY(fixture.aboutWindow() && fixture.aboutWindow()->isVisible());
+}
+
+namespace {
+
+// The focus as a screen reader follows it: each object named as Qt reports it.
+class FocusEvents
+{
+public:
+    FocusEvents()
+    {
+        seen.clear();
+        previousHandler = QAccessible::installUpdateHandler(&record);
+    }
+    ~FocusEvents() { QAccessible::installUpdateHandler(previousHandler); }
+    FocusEvents(const FocusEvents &) = delete;
+    FocusEvents &operator=(const FocusEvents &) = delete;
+
+    static QStringList seen;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus) {
+            QAccessibleInterface *focused = event->accessibleInterface();
+            seen.append(focused ? focused->text(QAccessible::Name) : u"?"_s);
+        }
+    }
+
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+QStringList FocusEvents::seen;
+
+} // namespace
+
+// From one open menu to the other and back with the arrows, a screen reader is told of the menus
+// and nothing else; once they close, the focus is where it was.
+void TestAccessibility::focusStaysInTheMenus()
+{
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+    MainWindow *window = fixture.mainWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), main.input);
+    const QStringList controls{u"Исходная температура"_s, u"Посчитать"_s, u"Результат"_s};
+    auto outsideTheMenus = [&] {
+        QStringList outside;
+        for (const QString &name : std::as_const(FocusEvents::seen)) {
+            if (controls.contains(name))
+                outside.append(name);
+        }
+        return outside;
+    };
+    const FocusEvents focus;
+
+    QTest::keyClick(window, Qt::Key_F10);
+    QTRY_VERIFY(main.fileMenu->isVisible());
+    QTest::keyClick(main.fileMenu, Qt::Key_Right);
+    QTRY_VERIFY(main.helpMenu->isVisible());
+    QTest::keyClick(main.helpMenu, Qt::Key_Left);
+    QTRY_VERIFY(main.fileMenu->isVisible());
+    QTest::keyClick(main.fileMenu, Qt::Key_Right);
+    QTRY_VERIFY(main.helpMenu->isVisible());
+    QTest::qWait(50); // anything Qt still has queued
+    QVERIFY2(FocusEvents::seen.contains(u"О программе"_s),
+             qPrintable(FocusEvents::seen.join(u", ")));
+    QCOMPARE(outsideTheMenus(), QStringList());
+
+    QTest::keyClick(main.helpMenu, Qt::Key_Escape);
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!main.helpMenu->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), main.input);
 }
 
 namespace {
