@@ -7,6 +7,7 @@
 #include "ui/spoken.h"
 #include "ui/texts.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -49,6 +50,21 @@ QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleC
     return group;
 }
 
+// The source frame holds one control that takes the focus, the Calculate button, and a screen
+// reader entering the frame named it first: «Исходная температура: панель. Посчитать», as if
+// the button were the temperature. To a screen reader the frame is a plain container; what its
+// caption says is heard with the input box and the source buttons.
+// Known by its caption: Qt asks for the frame's interface as the caption is set, before the frame
+// has its object name.
+QAccessibleInterface *accessibleSourceFrame(const QString &className, QObject *object)
+{
+    auto *frame = qobject_cast<QGroupBox *>(object);
+    if (!frame || className != QLatin1StringView("QGroupBox") ||
+        frame->title() != Texts::SourceFrame)
+        return nullptr;
+    return new QAccessibleWidget(frame, QAccessible::Grouping);
+}
+
 } // namespace
 
 MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
@@ -72,6 +88,8 @@ void MainWindow::createControls()
 
     // Made in this order so that the source buttons, which belong to the window, lie above the
     // frame whose area they share.
+    [[maybe_unused]] static const bool sourceFrameUnnamed =
+        (QAccessible::installFactory(accessibleSourceFrame), true);
     auto *sourceFrame =
         place(new QGroupBox(Texts::SourceFrame.toString(), client), Layout::SourceFrame);
     input = place(new InputBox(client), Layout::Input);

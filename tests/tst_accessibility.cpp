@@ -107,7 +107,8 @@ void TestAccessibility::namesAndRoles_data()
     };
     row(false, "Form1", QAccessible::Window, "Калорикон");
     row(false, "Text1", QAccessible::EditableText, "Исходная температура");
-    row(false, "Frame2", QAccessible::Grouping, "Исходная температура:");
+    // Nameless, so that it is not heard before «Посчитать» as if it named the button.
+    row(false, "Frame2", QAccessible::Grouping, "");
     row(false, "Option1", QAccessible::RadioButton, "По Цельсию", "Исходная шкала");
     row(false, "Option2", QAccessible::RadioButton, "По Фаренгейту", "Исходная шкала");
     row(false, "Option3", QAccessible::RadioButton, "По Кельвину", "Исходная шкала");
