@@ -65,6 +65,76 @@ QAccessibleInterface *accessibleSourceFrame(const QString &className, QObject *o
     return new QAccessibleWidget(frame, QAccessible::Grouping);
 }
 
+// A target button as a screen reader sees it: Qt's own view, but not labelled by its frame. Qt
+// makes the frame's caption the label of everything in it, and Orca, which cannot tell that the
+// buttons form one group, said «В чём нужен результат» again at every arrow; entering the frame
+// it is said once, as the frame's name.
+class AccessibleTargetButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleTargetButton(QRadioButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = radioButton()->isChecked();
+        state.pressed = radioButton()->isDown();
+        return state;
+    }
+
+    QString text(QAccessible::Text text) const override
+    {
+        if (text == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return radioButton()->text();
+        return QAccessibleWidget::text(text);
+    }
+
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto all = QAccessibleWidget::relations(match);
+        all.removeIf([this](const auto &relation) {
+            return relation.second == QAccessible::Label &&
+                   relation.first->object() == widget()->parentWidget();
+        });
+        return all;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            radioButton()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QRadioButton *radioButton() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+// Qt asks for a button's interface as its caption is set, when it already has its frame.
+QAccessibleInterface *accessibleTargetButton(const QString &className, QObject *object)
+{
+    auto *button = qobject_cast<QRadioButton *>(object);
+    if (!button || className != QLatin1StringView("QRadioButton"))
+        return nullptr;
+    const auto *frame = qobject_cast<QGroupBox *>(button->parentWidget());
+    if (!frame || frame->title() != Texts::TargetFrame)
+        return nullptr;
+    return new AccessibleTargetButton(button);
+}
+
 } // namespace
 
 MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
@@ -88,8 +158,9 @@ void MainWindow::createControls()
 
     // Made in this order so that the source buttons, which belong to the window, lie above the
     // frame whose area they share.
-    [[maybe_unused]] static const bool sourceFrameUnnamed =
-        (QAccessible::installFactory(accessibleSourceFrame), true);
+    [[maybe_unused]] static const bool spokenAsTheyAre =
+        (QAccessible::installFactory(accessibleSourceFrame),
+         QAccessible::installFactory(accessibleTargetButton), true);
     auto *sourceFrame =
         place(new QGroupBox(Texts::SourceFrame.toString(), client), Layout::SourceFrame);
     input = place(new InputBox(client), Layout::Input);

@@ -2,6 +2,7 @@
 // everything.
 
 #include "support/programfixture.h"
+#include "ui/texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -44,6 +45,7 @@ private slots:
     void namesAndRoles_data();
     void namesAndRoles();
     void resultIsSpoken();
+    void targetButtonsAreNotLabelledByTheirFrame();
     void clockIsSpoken();
     void resultChangeAnnouncedOnce();
     void resultAnnouncedAtEveryCalculate_data();
@@ -173,6 +175,37 @@ void TestAccessibility::resultIsSpoken()
     main.target[int(Scale::Fahrenheit)]->click();
     QTest::mouseClick(main.calculate, Qt::LeftButton);
     QCOMPARE(spokenName(main.result), u"Результат: 212 по Фаренгейту"_s);
+}
+
+// Each said as itself, checkable and pressable by a screen reader, with the frame's caption left to
+// the frame: as their label it was said again at every arrow.
+void TestAccessibility::targetButtonsAreNotLabelledByTheirFrame()
+{
+    for (int scale = 0; scale < ScaleCount; ++scale) {
+        QRadioButton *button = main.target[scale];
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face);
+        const QByteArray name = button->objectName().toLatin1();
+        QVERIFY2(face->relations(QAccessible::Label).isEmpty(), name);
+        QCOMPARE(face->role(), QAccessible::RadioButton);
+        QCOMPARE(face->text(QAccessible::Name), Texts::Spoken::Scales[scale].toString());
+        QVERIFY2(face->state().checkable, name);
+        QVERIFY2(!face->state().checked, name);
+        QVERIFY(face->actionInterface());
+        QVERIFY2(face->actionInterface()->actionNames().contains(
+                     QAccessibleActionInterface::toggleAction()),
+                 name);
+    }
+    // Pressed the way a screen reader presses it: Qt clicks from a timer.
+    QAccessibleInterface *fahrenheit =
+        QAccessible::queryAccessibleInterface(main.target[int(Scale::Fahrenheit)]);
+    fahrenheit->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(main.target[int(Scale::Fahrenheit)]->isChecked());
+    QVERIFY(fahrenheit->state().checked);
+    // The source buttons, outside any frame, never had such a label.
+    QVERIFY(QAccessible::queryAccessibleInterface(main.source[0])
+                ->relations(QAccessible::Label)
+                .isEmpty());
 }
 
 void TestAccessibility::clockIsSpoken()

@@ -358,9 +358,10 @@ def run(program):
         said = desktop.screen_reader()
         print("[Orca starts] " + " | ".join(said), flush=True)
         app = desktop.open_program()
-        said = desktop.speech.listen(timeout=15, first_word=15)
         step = Step("Калорикон starts", [], says=["Калорикон", "рамка", "Исходная температура",
                                                  "текст"])
+        said = desktop.speech.listen(timeout=15, first_word=15,
+                                     heard_enough=lambda said: not missing(step, said))
         steps = [(step, said)]
         report(step, said, failed)
         if not said:
