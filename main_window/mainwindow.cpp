@@ -7,6 +7,8 @@
 #include "ui/spoken.h"
 #include "ui/texts.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,6 +51,91 @@ QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleC
     return group;
 }
 
+// The source frame holds one control that takes the focus, the Calculate button, and a screen
+// reader entering the frame named it first: «Исходная температура: панель. Посчитать», as if
+// the button were the temperature. To a screen reader the frame is a plain container; what its
+// caption says is heard with the input box and the source buttons.
+// Known by its caption: Qt asks for the frame's interface as the caption is set, before the frame
+// has its object name.
+QAccessibleInterface *accessibleSourceFrame(const QString &className, QObject *object)
+{
+    auto *frame = qobject_cast<QGroupBox *>(object);
+    if (!frame || className != QLatin1StringView("QGroupBox") ||
+        frame->title() != Texts::SourceFrame)
+        return nullptr;
+    return new QAccessibleWidget(frame, QAccessible::Grouping);
+}
+
+// A target button as a screen reader sees it: Qt's own view, but not labelled by its frame. Qt
+// makes the frame's caption the label of everything in it, and Orca, which cannot tell that the
+// buttons form one group, said «В чём нужен результат» again at every arrow; entering the frame
+// it is said once, as the frame's name.
+class AccessibleTargetButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleTargetButton(QRadioButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = radioButton()->isChecked();
+        state.pressed = radioButton()->isDown();
+        return state;
+    }
+
+    QString text(QAccessible::Text text) const override
+    {
+        if (text == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return radioButton()->text();
+        return QAccessibleWidget::text(text);
+    }
+
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto all = QAccessibleWidget::relations(match);
+        all.removeIf([this](const auto &relation) {
+            return relation.second == QAccessible::Label &&
+                   relation.first->object() == widget()->parentWidget();
+        });
+        return all;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            radioButton()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QRadioButton *radioButton() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+// Qt asks for a button's interface as its caption is set, when it already has its frame.
+QAccessibleInterface *accessibleTargetButton(const QString &className, QObject *object)
+{
+    auto *button = qobject_cast<QRadioButton *>(object);
+    if (!button || className != QLatin1StringView("QRadioButton"))
+        return nullptr;
+    const auto *frame = qobject_cast<QGroupBox *>(button->parentWidget());
+    if (!frame || frame->title() != Texts::TargetFrame)
+        return nullptr;
+    return new AccessibleTargetButton(button);
+}
+
 } // namespace
 
 MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
@@ -72,6 +159,9 @@ void MainWindow::createControls()
 
     // Made in this order so that the source buttons, which belong to the window, lie above the
     // frame whose area they share.
+    [[maybe_unused]] static const bool spokenAsTheyAre =
+        (QAccessible::installFactory(accessibleSourceFrame),
+         QAccessible::installFactory(accessibleTargetButton), true);
     auto *sourceFrame =
         place(new QGroupBox(Texts::SourceFrame.toString(), client), Layout::SourceFrame);
     input = place(new InputBox(client), Layout::Input);
@@ -133,12 +223,43 @@ void MainWindow::createMenus()
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
     aboutAction->setShortcut(Qt::Key_F1);
 
+    keepFocusInMenus(fileMenu);
+    keepFocusInMenus(helpMenu);
+
     // F10 opens the first menu, as in most desktop programs.
     auto *openMenu = new QAction(this);
     openMenu->setShortcut(Qt::Key_F10);
     connect(openMenu, &QAction::triggered, this,
             [this, fileMenu] { menuBar()->setActiveAction(fileMenu->menuAction()); });
     addAction(openMenu);
+}
+
+// Moving from one open menu to the next, Qt hands the focus back to the window's control for a
+// moment, and a screen reader follows it out of the menus: after «Помощь» and «О программе» it
+// said «Исходная температура». While a menu is open the menu bar holds the focus instead, which
+// Qt does not announce, and the control has it back once the last menu has closed.
+void MainWindow::keepFocusInMenus(QMenu *menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && focused != menuBar() && focused->window() == this) {
+            focusBeforeMenus = focused;
+            menuBar()->setFocus(Qt::MenuBarFocusReason);
+        }
+    });
+    // Checked once Qt is done: a menu closes before the next one opens.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QApplication::activePopupWidget() || !focusBeforeMenus)
+                    return;
+                if (QApplication::focusWidget() == menuBar())
+                    focusBeforeMenus->setFocus(Qt::PopupFocusReason);
+                focusBeforeMenus = nullptr;
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 std::optional<Scale> MainWindow::chosenScale(const QButtonGroup *buttons) const
@@ -159,12 +280,13 @@ void MainWindow::calculate()
         showMessageLater(Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
-    showResult(RouteBetween(*from, *to)(input->toPlainText()));
+    showResult(RouteBetween(*from, *to)(input->toPlainText()), *to);
 }
 
 // The result keeps its 18-point type while it fits the label; a longer one is set smaller rather
-// than cut off, since a cut number reads as a different number.
-void MainWindow::showResult(const QString &text)
+// than cut off, since a cut number reads as a different number. A screen reader says it at once,
+// with its scale, where the user is: every time, since pressing again asks again.
+void MainWindow::showResult(const QString &text, Scale scale)
 {
     QFont font = resultLabel->font();
     font.setPointSizeF(ResultPointSize);
@@ -179,7 +301,11 @@ void MainWindow::showResult(const QString &text)
     }
     resultLabel->setFont(font);
     resultLabel->setText(text);
-    setSpokenName(resultLabel, Texts::Spoken::ResultIs.toString().arg(text));
+    QString inScale = Texts::Spoken::Scales[int(scale)].toString(); // "По Цельсию"
+    inScale[0] = inScale[0].toLower();
+    const QString spoken = Texts::Spoken::ResultIs.toString().arg(text, inScale);
+    setSpokenName(resultLabel, spoken);
+    announce(resultLabel, spoken);
 }
 
 void MainWindow::confirmExit()

@@ -4,11 +4,13 @@
 #include "ui/messagebox.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <optional>
 
 class QButtonGroup;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -31,11 +33,12 @@ signals:
 private:
     void createControls();
     void createMenus();
+    void keepFocusInMenus(QMenu *menu);
 
     void calculate();
     void warnIfLong();
     void confirmExit();
-    void showResult(const QString &text);
+    void showResult(const QString &text, Scale scale);
     using AnswerHandler = std::function<void(QMessageBox::StandardButton)>;
     void showMessageLater(const QString &text, QMessageBox::Icon icon,
                           QMessageBox::StandardButtons buttons, AnswerHandler then = {});
@@ -50,4 +53,6 @@ private:
     QLabel *resultLabel = nullptr;
     // The long-input warning is open or waiting to open: further changes add no second box.
     bool warningShown = false;
+    // Where the focus goes back to once the menus close.
+    QPointer<QWidget> focusBeforeMenus;
 };

@@ -2,6 +2,7 @@
 // everything.
 
 #include "support/programfixture.h"
+#include "ui/texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -44,8 +45,11 @@ private slots:
     void namesAndRoles_data();
     void namesAndRoles();
     void resultIsSpoken();
+    void targetButtonsAreNotLabelledByTheirFrame();
     void clockIsSpoken();
     void resultChangeAnnouncedOnce();
+    void resultAnnouncedAtEveryCalculate_data();
+    void resultAnnouncedAtEveryCalculate();
     void clockChangeAnnouncedOnce_data();
     void clockChangeAnnouncedOnce();
     void keyboardAloneConverts();
@@ -53,6 +57,7 @@ private slots:
     void returnPressesFocusedButton();
     void returnInInputStartsNewLine();
     void f10AndAltOpenTheMenus();
+    void focusStaysInTheMenus();
     void screenReaderCallReturnsBeforeTheBox_data();
     void screenReaderCallReturnsBeforeTheBox();
 
@@ -104,7 +109,8 @@ void TestAccessibility::namesAndRoles_data()
     };
     row(false, "Form1", QAccessible::Window, "Калорикон");
     row(false, "Text1", QAccessible::EditableText, "Исходная температура");
-    row(false, "Frame2", QAccessible::Grouping, "Исходная температура:");
+    // Nameless, so that it is not heard before «Посчитать» as if it named the button.
+    row(false, "Frame2", QAccessible::Grouping, "");
     row(false, "Option1", QAccessible::RadioButton, "По Цельсию", "Исходная шкала");
     row(false, "Option2", QAccessible::RadioButton, "По Фаренгейту", "Исходная шкала");
     row(false, "Option3", QAccessible::RadioButton, "По Кельвину", "Исходная шкала");
@@ -168,7 +174,38 @@ void TestAccessibility::resultIsSpoken()
     main.source[int(Scale::Celsius)]->click();
     main.target[int(Scale::Fahrenheit)]->click();
     QTest::mouseClick(main.calculate, Qt::LeftButton);
-    QCOMPARE(spokenName(main.result), u"Результат: 212"_s);
+    QCOMPARE(spokenName(main.result), u"Результат: 212 по Фаренгейту"_s);
+}
+
+// Each said as itself, checkable and pressable by a screen reader, with the frame's caption left to
+// the frame: as their label it was said again at every arrow.
+void TestAccessibility::targetButtonsAreNotLabelledByTheirFrame()
+{
+    for (int scale = 0; scale < ScaleCount; ++scale) {
+        QRadioButton *button = main.target[scale];
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face);
+        const QByteArray name = button->objectName().toLatin1();
+        QVERIFY2(face->relations(QAccessible::Label).isEmpty(), name);
+        QCOMPARE(face->role(), QAccessible::RadioButton);
+        QCOMPARE(face->text(QAccessible::Name), Texts::Spoken::Scales[scale].toString());
+        QVERIFY2(face->state().checkable, name);
+        QVERIFY2(!face->state().checked, name);
+        QVERIFY(face->actionInterface());
+        QVERIFY2(face->actionInterface()->actionNames().contains(
+                     QAccessibleActionInterface::toggleAction()),
+                 name);
+    }
+    // Pressed the way a screen reader presses it: Qt clicks from a timer.
+    QAccessibleInterface *fahrenheit =
+        QAccessible::queryAccessibleInterface(main.target[int(Scale::Fahrenheit)]);
+    fahrenheit->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(main.target[int(Scale::Fahrenheit)]->isChecked());
+    QVERIFY(fahrenheit->state().checked);
+    // The source buttons, outside any frame, never had such a label.
+    QVERIFY(QAccessible::queryAccessibleInterface(main.source[0])
+                ->relations(QAccessible::Label)
+                .isEmpty());
 }
 
 void TestAccessibility::clockIsSpoken()
@@ -217,7 +254,9 @@ public:
 private:
     static void record(QAccessibleEvent *event)
     {
-        if (event->type() == QAccessible::NameChanged)
+        // A notice says what it is given: what it says is counted by Announcements.
+        if (event->type() == QAccessible::NameChanged &&
+            event->object()->objectName() != u"spokenNotice"_s)
             ++counts[event->object()];
     }
 
@@ -225,6 +264,41 @@ private:
 };
 
 QHash<QObject *, int> NameChanges::counts;
+
+// What reaches a screen reader to be said at once wherever the user is: Qt's announcement where
+// Qt has one, a notification shown before that.
+class Announcements
+{
+public:
+    Announcements()
+    {
+        said.clear();
+        previousHandler = QAccessible::installUpdateHandler(&record);
+    }
+    ~Announcements() { QAccessible::installUpdateHandler(previousHandler); }
+    Announcements(const Announcements &) = delete;
+    Announcements &operator=(const Announcements &) = delete;
+
+    static QStringList said;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            said.append(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+#endif
+        if (event->type() == QAccessible::ObjectShow) {
+            QAccessibleInterface *shown = event->accessibleInterface();
+            if (shown && shown->role() == QAccessible::Notification)
+                said.append(shown->text(QAccessible::Name));
+        }
+    }
+
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+QStringList Announcements::said;
 
 } // namespace
 
@@ -242,6 +316,64 @@ void TestAccessibility::resultChangeAnnouncedOnce()
     }
     QCOMPARE(main.result->text(), u"32"_s);
     QCOMPARE(NameChanges::list(), QStringList{u"Form1/Label1 2"_s});
+}
+
+enum class Press { Space, Return, Click, ReaderAction };
+Q_DECLARE_METATYPE(Press)
+
+void TestAccessibility::resultAnnouncedAtEveryCalculate_data()
+{
+    QTest::addColumn<Press>("press");
+    QTest::newRow("Space") << Press::Space;
+    QTest::newRow("Return") << Press::Return;
+    QTest::newRow("mouse") << Press::Click;
+    QTest::newRow("screen reader's press action") << Press::ReaderAction;
+}
+
+// Said where the user is, with its scale, at every press: twice the same result is said twice,
+// and a press that converts nothing says nothing.
+void TestAccessibility::resultAnnouncedAtEveryCalculate()
+{
+    QFETCH(Press, press);
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+
+    auto calculate = [&] {
+        QSignalSpy clicked(main.calculate, &QPushButton::clicked);
+        switch (press) {
+        case Press::Space:
+            QTest::keyClick(main.calculate, Qt::Key_Space);
+            break;
+        case Press::Return:
+            QTest::keyClick(main.calculate, Qt::Key_Return);
+            break;
+        case Press::Click:
+            QTest::mouseClick(main.calculate, Qt::LeftButton);
+            break;
+        case Press::ReaderAction:
+            QAccessible::queryAccessibleInterface(main.calculate)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            break;
+        }
+        QTRY_COMPARE(clicked.size(), 1); // Qt presses for a screen reader from a timer
+    };
+    main.calculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(main.input, u"100"_s);
+    const Announcements announcements;
+    calculate(); // no scales chosen yet
+    main.source[int(Scale::Celsius)]->click();
+    main.target[int(Scale::Fahrenheit)]->click();
+    calculate();
+    calculate();
+    main.input->setPlainText(u"-40"_s);
+    main.target[int(Scale::Celsius)]->click();
+    main.source[int(Scale::Fahrenheit)]->click();
+    calculate();
+    const QStringList expected{u"Результат: 212 по Фаренгейту"_s, u"Результат: 212 по Фаренгейту"_s,
+                               u"Результат: -40 по Цельсию"_s};
+    QCOMPARE(Announcements::said, expected);
+    QCOMPARE(QApplication::focusWidget(), main.calculate);
 }
 
 void TestAccessibility::clockChangeAnnouncedOnce_data()
@@ -379,6 +511,77 @@ void TestAccessibility::f10AndAltOpenTheMenus()
 
 namespace {
 
+// The focus as a screen reader follows it: each object named as Qt reports it.
+class FocusEvents
+{
+public:
+    FocusEvents()
+    {
+        seen.clear();
+        previousHandler = QAccessible::installUpdateHandler(&record);
+    }
+    ~FocusEvents() { QAccessible::installUpdateHandler(previousHandler); }
+    FocusEvents(const FocusEvents &) = delete;
+    FocusEvents &operator=(const FocusEvents &) = delete;
+
+    static QStringList seen;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus) {
+            QAccessibleInterface *focused = event->accessibleInterface();
+            seen.append(focused ? focused->text(QAccessible::Name) : u"?"_s);
+        }
+    }
+
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+QStringList FocusEvents::seen;
+
+} // namespace
+
+// From one open menu to the other and back with the arrows, a screen reader is told of the menus
+// and nothing else; once they close, the focus is where it was.
+void TestAccessibility::focusStaysInTheMenus()
+{
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+    MainWindow *window = fixture.mainWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), main.input);
+    const QStringList controls{u"Исходная температура"_s, u"Посчитать"_s, u"Результат"_s};
+    auto outsideTheMenus = [&] {
+        QStringList outside;
+        for (const QString &name : std::as_const(FocusEvents::seen)) {
+            if (controls.contains(name))
+                outside.append(name);
+        }
+        return outside;
+    };
+    const FocusEvents focus;
+
+    QTest::keyClick(window, Qt::Key_F10);
+    QTRY_VERIFY(main.fileMenu->isVisible());
+    QTest::keyClick(main.fileMenu, Qt::Key_Right);
+    QTRY_VERIFY(main.helpMenu->isVisible());
+    QTest::keyClick(main.helpMenu, Qt::Key_Left);
+    QTRY_VERIFY(main.fileMenu->isVisible());
+    QTest::keyClick(main.fileMenu, Qt::Key_Right);
+    QTRY_VERIFY(main.helpMenu->isVisible());
+    QTest::qWait(50); // anything Qt still has queued
+    QVERIFY2(FocusEvents::seen.contains(u"О программе"_s),
+             qPrintable(FocusEvents::seen.join(u", ")));
+    QCOMPARE(outsideTheMenus(), QStringList());
+
+    QTest::keyClick(main.helpMenu, Qt::Key_Escape);
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!main.helpMenu->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), main.input);
+}
+
+namespace {
+
 // What a screen reader asks of the main window through AT-SPI, which Qt carries out inside the
 // D-Bus request.
 enum class ReaderCall { PressCalculate, PressExit, InsertText, ReplaceText };
@@ -403,6 +606,7 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox_data()
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("exits");
+    QTest::addColumn<QString>("okCaption");
 
     const QString sameScale =
         u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s;
@@ -410,15 +614,19 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox_data()
     const QString tooLong = u"Ты чё решил узнать температуру солнца?"_s;
     // Qt presses a push button with animateClick, from a timer, so this call never held the box;
     // the row shows that the box still comes.
+    // «ОК» in Cyrillic, as Russian desktops write it, where Qt's translation keeps "OK".
+    const QString ok = u"ОК"_s;
+    const QString yesNo; // no OK button
     QTest::newRow("Calculate pressed, same scale: the error box still comes")
-        << ReaderCall::PressCalculate << sameScale << int(QMessageBox::Ok) << 0;
-    QTest::newRow("Exit answered No") << ReaderCall::PressExit << exit << int(QMessageBox::No) << 0;
+        << ReaderCall::PressCalculate << sameScale << int(QMessageBox::Ok) << 0 << ok;
+    QTest::newRow("Exit answered No")
+        << ReaderCall::PressExit << exit << int(QMessageBox::No) << 0 << yesNo;
     QTest::newRow("Exit answered Yes")
-        << ReaderCall::PressExit << exit << int(QMessageBox::Yes) << 1;
+        << ReaderCall::PressExit << exit << int(QMessageBox::Yes) << 1 << yesNo;
     QTest::newRow("30 characters inserted")
-        << ReaderCall::InsertText << tooLong << int(QMessageBox::Ok) << 0;
+        << ReaderCall::InsertText << tooLong << int(QMessageBox::Ok) << 0 << ok;
     QTest::newRow("text replaced by 30 characters")
-        << ReaderCall::ReplaceText << tooLong << int(QMessageBox::Ok) << 0;
+        << ReaderCall::ReplaceText << tooLong << int(QMessageBox::Ok) << 0 << ok;
 }
 
 // The real message box: the screen reader's call must return before the box opens, and the box
@@ -429,6 +637,7 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
     QFETCH(QString, boxText);
     QFETCH(int, answer);
     QFETCH(int, exits);
+    QFETCH(QString, okCaption);
 
     const std::unique_ptr<MainWindow> window(new MainWindow(showMessageBox));
     MainControls controls;
@@ -448,6 +657,7 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
         bool modal = false;
         QString text;
         bool answered = false;
+        QString okCaption;
     } box;
     QTimer answerer;
     answerer.setInterval(10);
@@ -457,7 +667,9 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
             return;
         answerer.stop();
         QAbstractButton *button = shown->button(QMessageBox::StandardButton(answer));
-        box = {true, callReturned, shown->isModal(), shown->text(), button != nullptr};
+        box = {true, callReturned, shown->isModal(), shown->text(), button != nullptr, {}};
+        if (QAbstractButton *ok = shown->button(QMessageBox::Ok))
+            box.okCaption = ok->text();
         if (button)
             button->click();
         else
@@ -498,6 +710,7 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
     QVERIFY(box.modal);
     QCOMPARE(box.text, boxText);
     QVERIFY(box.answered);
+    QCOMPARE(box.okCaption, okCaption);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(exitConfirmed.size(), exits);
 }

@@ -10,3 +10,7 @@ inline void setSpokenName(QWidget *widget, const QString &name)
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
 }
+
+// Has a screen reader say `text` now, wherever the user is, as the outcome of what `source` did;
+// said again each time, even when the text is the same.
+void announce(QWidget *source, const QString &text);
