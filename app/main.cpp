@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/program.h"
+#include "ui/desktopwindow.h"
 #include "ui/images.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 
+    DesktopWindow::choosePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalorikon"));
     QApplication::setApplicationVersion(QStringLiteral(KALORIKON_VERSION));

@@ -26,6 +26,7 @@ private slots:
     void taskBarListsMainWindowOnly();
     void aboutHasNoOwner();
     void activatingMainWindowPutsItInFront();
+    void activeWindowFollowsF1AndOk_data();
     void activeWindowFollowsF1AndOk();
     void aboutFirstOpensBesideMainWindow();
     void aboutComesBackWhereItWasLeft_data();
@@ -103,13 +104,35 @@ void TestWindowManager::activatingMainWindowPutsItInFront()
 }
 
 // F1 gives the About window the keyboard; «Оk» gives it back to the main window.
+void TestWindowManager::activeWindowFollowsF1AndOk_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click on «Оk»
+
+    QTest::newRow("Оk clicked") << 0;
+    QTest::newRow("Return in the address box: Оk is the default") << int(Qt::Key_Return);
+    QTest::newRow("Escape as Оk") << int(Qt::Key_Escape);
+}
+
+// F1 gives the About window the keyboard; «Оk», Return or Escape hide it and give the keyboard
+// back to the main window; the About window stays loaded, its clock running.
 void TestWindowManager::activeWindowFollowsF1AndOk()
 {
+    QFETCH(int, key);
+
     for (int round = 1; round <= 2; ++round) {
         QVERIFY(showAbout());
-        QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(fixture.aboutWindow()));
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(fixture.aboutWindow()));
-        QVERIFY(okAbout());
+        AboutWindow *window = fixture.aboutWindow();
+        QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(window));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(window));
+        if (key == 0)
+            QTest::mouseClick(about.ok, Qt::LeftButton);
+        else if (key == Qt::Key_Return)
+            QTest::keyClick(about.address, Qt::Key_Return);
+        else
+            QTest::keyClick(about.ok, Qt::Key(key));
+        QTRY_VERIFY(X11Desktop::isWithdrawn(window));
+        QCOMPARE(fixture.aboutWindow(), window);
+        QVERIFY(about.timer->isActive());
         QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(fixture.mainWindow()));
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(fixture.mainWindow()));
     }
