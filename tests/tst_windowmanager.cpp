@@ -42,12 +42,16 @@ private:
                QTest::qWaitFor([this] { return X11Desktop::isManaged(fixture.aboutWindow()); });
     }
 
-    // «Оk», until the window manager has let the window go.
+    // «Оk», until the window manager has let the window go: withdrawn, and out of its frame, as
+    // it is long before a user presses F1 again.
     bool okAbout()
     {
         AboutWindow *window = fixture.aboutWindow();
         QTest::mouseClick(about.ok, Qt::LeftButton);
-        return QTest::qWaitFor([window] { return X11Desktop::isWithdrawn(window); });
+        return QTest::qWaitFor([window] {
+            return X11Desktop::isWithdrawn(window) &&
+                   X11Desktop::frame(window) == X11Desktop::id(window);
+        });
     }
 
     ProgramFixture fixture;

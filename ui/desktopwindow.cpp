@@ -34,33 +34,75 @@ xcb_connection_t *x11Connection()
     return x11->connection();
 }
 
-// Where the window's client area is on the screen, as the X server has it: what Qt last heard
-// may lag behind a window manager that has just put it there.
-std::optional<QPoint> x11Position(QWidget *window)
+// Where a window was on the screen, as the X server and the window manager had it: its client
+// area, and its frame (the client area less the borders the window manager declares in
+// _NET_FRAME_EXTENTS). What Qt last heard may lag behind a window manager that has just put the
+// window there.
+struct X11Place
+{
+    QPoint client;
+    QPoint frame;
+};
+
+std::optional<X11Place> x11Place(QWidget *window)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return std::nullopt;
+    const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    ReplyPointer<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
-        connection,
-        xcb_translate_coordinates(connection, xcb_window_t(window->winId()), root, 0, 0), nullptr));
-    if (!reply)
+    static constexpr char extentsName[] = "_NET_FRAME_EXTENTS";
+    const xcb_query_tree_cookie_t tree = xcb_query_tree(connection, id);
+    const xcb_translate_coordinates_cookie_t where =
+        xcb_translate_coordinates(connection, id, root, 0, 0);
+    const xcb_intern_atom_cookie_t atomCookie =
+        xcb_intern_atom(connection, false, sizeof extentsName - 1, extentsName);
+    ReplyPointer<xcb_query_tree_reply_t> parent(xcb_query_tree_reply(connection, tree, nullptr));
+    ReplyPointer<xcb_translate_coordinates_reply_t> client(
+        xcb_translate_coordinates_reply(connection, where, nullptr));
+    ReplyPointer<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(connection, atomCookie, nullptr));
+    // Only while the window manager has it in its frame: before and after, the window is
+    // wherever the window manager last left it.
+    if (!parent || parent->parent == root || !client || !atom)
         return std::nullopt;
-    return QPoint(reply->dst_x, reply->dst_y);
+    X11Place place{QPoint(client->dst_x, client->dst_y), QPoint(client->dst_x, client->dst_y)};
+    ReplyPointer<xcb_get_property_reply_t> extents(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr));
+    if (extents && extents->format == 32 && extents->value_len == 4) {
+        const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(extents.get()));
+        place.frame -= QPoint(int(values[0]), int(values[2])); // left, right, top, bottom
+    }
+    return place;
 }
 
-// Puts the unmapped window's client area at `position`, whatever Qt believes: Qt skips a move to
-// where it thinks the window is already, and what it heard last of a window being let go may be
-// off by a title bar (icewm, at times).
-void x11Move(QWidget *window, QPoint position)
+// Puts the unmapped window where it was, in the terms its own size hints give the window
+// manager: the frame's place for north-west gravity (ICCCM's default), the client area's for
+// static gravity. Written to the server directly: Qt translates between the two with frame
+// borders it may have lost track of while the window was hidden, and skips a move to where it
+// believes the window already is.
+void x11Restore(QWidget *window, const X11Place &place)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
+    const auto id = xcb_window_t(window->winId());
+    constexpr uint32_t WinGravityFlag = 1 << 9; // PWinGravity
+    constexpr int GravityField = 17;            // win_gravity, after flags and 16 other fields
+    ReplyPointer<xcb_get_property_reply_t> hints(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, false, id, XCB_ATOM_WM_NORMAL_HINTS,
+                                                XCB_ATOM_WM_SIZE_HINTS, 0, GravityField + 1),
+                               nullptr));
+    bool staticGravity = false;
+    if (hints && hints->format == 32 && hints->value_len > GravityField) {
+        const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(hints.get()));
+        staticGravity = (values[0] & WinGravityFlag) && values[GravityField] == XCB_GRAVITY_STATIC;
+    }
+    const QPoint position = staticGravity ? place.client : place.frame;
     const std::array<uint32_t, 2> values{uint32_t(position.x()), uint32_t(position.y())};
-    xcb_configure_window(connection, xcb_window_t(window->winId()),
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values.data());
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values.data());
     xcb_flush(connection);
 }
 
@@ -122,9 +164,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != window || event->spontaneous())
+        if (watched != window)
             return false;
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Move && event->spontaneous() && window->isVisible())
+            moved();
+        else if (event->spontaneous())
+            return false;
+        else if (event->type() == QEvent::Show)
             showing();
         else if (event->type() == QEvent::Hide)
             hiding();
@@ -139,23 +185,29 @@ private:
         // Given again as the window is mapped, rather than left to what Qt last heard: some
         // window managers move a window they let go (mutter parks it at its frame's corner, a
         // title bar higher), and Qt would show it there.
-        if (QWindow *handle = window->windowHandle(); handle && hiddenAt) {
+        if (placeOnX11)
+            x11Restore(window, *placeOnX11);
+        else if (QWindow *handle = window->windowHandle(); handle && hiddenAt)
             handle->setPosition(*hiddenAt);
-            x11Move(window, *hiddenAt);
-        }
     }
 
-    // Sent as the window is unmapped, before the window manager has heard of it and let it go.
+    // Asked of the X server while the window is shown and the window manager still has it:
+    // once the window is hidden, the window manager may move it any moment.
+    void moved()
+    {
+        if (std::optional<X11Place> place = x11Place(window))
+            placeOnX11 = place;
+    }
+
     void hiding()
     {
-        if (std::optional<QPoint> onScreen = x11Position(window))
-            hiddenAt = onScreen;
-        else if (QWindow *handle = window->windowHandle())
+        if (QWindow *handle = window->windowHandle())
             hiddenAt = handle->position();
     }
 
     QWidget *window;
     std::optional<QPoint> hiddenAt;
+    std::optional<X11Place> placeOnX11;
 };
 
 } // namespace
