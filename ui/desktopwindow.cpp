@@ -214,8 +214,14 @@ private:
 
 namespace DesktopWindow {
 
-void choosePlatform()
+void setUpPlatform()
 {
+    // With shared memory Qt waits for the server to say it is done with each image: with the
+    // About window's clock running, 3.0 wake-ups a second instead of 1.0 (bench/startup.py idle,
+    // 15 s, Qt 6.4 on Xvfb). The windows are small enough that plain transfers cost nothing
+    // visible. QT_XCB_NO_MITSHM is not documented: measure again on a newer Qt.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
