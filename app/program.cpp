@@ -36,6 +36,17 @@ void placeBeside(QWidget *about, const QWidget *main)
     }
 }
 
+// Shows the window and asks for it in front with the keyboard, minimized or not: openbox and kwin
+// minimize windows whatever their hints say, and the About window is in no task bar to be
+// restored from.
+void bringForward(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 Program::Program(Platform outside, QObject *parent) : QObject(parent), platform(std::move(outside))
@@ -71,9 +82,7 @@ void Program::showMainWindow()
         connect(currentMain, &MainWindow::exitConfirmed, this, &Program::exitProgram);
         connect(currentMain, &QObject::destroyed, this, &Program::mainWindowClosed);
     }
-    currentMain->show();
-    currentMain->raise();
-    currentMain->activateWindow();
+    bringForward(currentMain);
 }
 
 void Program::showAboutWindow()
@@ -85,9 +94,7 @@ void Program::showAboutWindow()
         connect(currentAbout, &AboutWindow::okClicked, this, &Program::showMainWindow);
         connect(currentAbout, &QObject::destroyed, this, &Program::aboutWindowClosed);
     }
-    currentAbout->show();
-    currentAbout->raise();
-    currentAbout->activateWindow();
+    bringForward(currentAbout);
 }
 
 void Program::exitProgram()

@@ -29,6 +29,8 @@ private slots:
     void activeWindowFollowsF1AndOk_data();
     void activeWindowFollowsF1AndOk();
     void aboutFirstOpensBesideMainWindow();
+    void minimizedWindowComesBack_data();
+    void minimizedWindowComesBack();
     void aboutComesBackWhereItWasLeft_data();
     void aboutComesBackWhereItWasLeft();
     void noMaximizeOrMinimizeOffered_data();
@@ -139,6 +141,37 @@ void TestWindowManager::activeWindowFollowsF1AndOk()
         QVERIFY(about.timer->isActive());
         QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(fixture.mainWindow()));
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(fixture.mainWindow()));
+    }
+}
+
+void TestWindowManager::minimizedWindowComesBack_data()
+{
+    QTest::addColumn<bool>("aboutWindow");
+
+    QTest::newRow("About minimized, F1") << true;
+    QTest::newRow("main window minimized, Оk") << false;
+}
+
+// Where the window manager minimizes a window, whatever its hints say, F1 and «Оk» bring it back
+// and in front: the About window is in no task bar to be restored from.
+void TestWindowManager::minimizedWindowComesBack()
+{
+    QFETCH(bool, aboutWindow);
+
+    QVERIFY(showAbout());
+    QWidget *window = aboutWindow ? static_cast<QWidget *>(fixture.aboutWindow())
+                                  : static_cast<QWidget *>(fixture.mainWindow());
+    X11Desktop::minimizeThroughWindowManager(window);
+    if (!QTest::qWaitFor([window] { return X11Desktop::isMinimized(window); }, 2000))
+        QSKIP("this window manager does not minimize the window");
+    if (aboutWindow) {
+        QVERIFY(showAbout());
+        QCOMPARE(fixture.aboutWindow(), window);
+        QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(window));
+    } else {
+        // Back on the screen; xfwm4 then passes over its activation at times.
+        QTest::mouseClick(about.ok, Qt::LeftButton);
+        QTRY_VERIFY(X11Desktop::isManaged(window));
     }
 }
 

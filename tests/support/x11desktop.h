@@ -252,6 +252,31 @@ inline QString windowManagerName()
                              xcb_get_property_value_length(name.get()));
 }
 
+// Asks the window manager to minimize the window, as its minimize button does (ICCCM
+// WM_CHANGE_STATE to IconicState).
+inline void minimizeThroughWindowManager(QWidget *window)
+{
+    constexpr quint32 IconicState = 3;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id(window);
+    message.type = atom("WM_CHANGE_STATE");
+    message.data.data32[0] = IconicState;
+    xcb_send_event(connection(), false, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection());
+}
+
+// Minimized by the window manager: in ICCCM's IconicState.
+inline bool isMinimized(QWidget *window)
+{
+    constexpr quint32 IconicState = 3;
+    const QList<quint32> state = property(id(window), "WM_STATE", atom("WM_STATE"));
+    return !state.isEmpty() && state.first() == IconicState;
+}
+
 // Closes the window through the window manager, as its close box does (EWMH _NET_CLOSE_WINDOW).
 inline void closeThroughWindowManager(QWidget *window)
 {
