@@ -2,17 +2,15 @@
 
 #include "about_window/aboutwindowlayout.h"
 #include "about_window/addressbox.h"
+#include "ui/desktopwindow.h"
 #include "ui/images.h"
 #include "ui/spoken.h"
 #include "ui/texts.h"
-#include "ui/x11window.h"
 
-#include <QAccessibleWidget>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
-#include <QWindow>
 
 namespace Layout = AboutWindowLayout;
 
@@ -25,29 +23,21 @@ QLabel *label(QStringView text, QWidget *parent, const Placement &placement)
     return place(new QLabel(text.toString(), parent), placement);
 }
 
-// To a screen reader a window of plain QWidget is a "filler", which it does not announce as it
-// opens; a dialog it does.
-QAccessibleInterface *accessibleAboutWindow(const QString &className, QObject *object)
-{
-    if (className != QLatin1StringView(AboutWindow::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
-}
-
 } // namespace
 
+// A plain window to the window manager: a dialog's window type would make it owned by Qt's
+// leader window (WM_TRANSIENT_FOR), and most window managers keep such a window above the main
+// one.
 AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
-    : QWidget(parent, Qt::Tool | FixedBorder), timeOfDay(std::move(now))
+    : QDialog(parent, Qt::Window | FixedBorder), timeOfDay(std::move(now))
 {
-    [[maybe_unused]] static const bool spokenAsDialog =
-        (QAccessible::installFactory(accessibleAboutWindow), true);
     setObjectName(QStringLiteral("Form2"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texts::AboutTitle.toString());
     setFixedSize(Layout::Client.geometry().size());
     setFont(layoutFont(font()));
     createControls();
     startClock();
+    DesktopWindow::keepAsAuxiliary(this);
 }
 
 void AboutWindow::createControls()
@@ -87,13 +77,16 @@ void AboutWindow::createControls()
 
     auto *okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton);
     okButton->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
-    okButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
+    okButton->setDefault(true);
 
     setTabOrder(okButton, address);
     setTabOrder(address, picture);
     okButton->setFocus();
 
-    connect(okButton, &QPushButton::clicked, this, &AboutWindow::acceptAndHide);
+    // Escape rejects, as in any dialog: both hide the window, which stays loaded, the clock
+    // counting.
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(this, &QDialog::finished, this, &AboutWindow::okClicked);
     connect(clockTimer, &QTimer::timeout, this, &AboutWindow::tick);
 }
 
@@ -103,27 +96,12 @@ void AboutWindow::startClock()
     clockTimer->start();
 }
 
-void AboutWindow::showEvent(QShowEvent *event)
+// The close box unloads the window, where a dialog's would only hide it as Escape does. Not
+// through Qt::WA_DeleteOnClose: a dialog deletes itself with it on Ok and Escape too.
+void AboutWindow::closeEvent(QCloseEvent *event)
 {
-    // Sent before the window is mapped, unless the window system itself showed it again.
-    if (!event->spontaneous())
-        keepOutOfTaskBar(this);
-    QWidget::showEvent(event);
-}
-
-void AboutWindow::hideEvent(QHideEvent *event)
-{
-    // Qt lets the window manager place a window the program never moved each time it is shown,
-    // wherever the user left it. Where it is now becomes where it shows next.
-    if (QWindow *window = windowHandle(); window && !event->spontaneous())
-        window->setPosition(window->position());
-    QWidget::hideEvent(event);
-}
-
-void AboutWindow::acceptAndHide()
-{
-    hide(); // stays loaded: the clock goes on counting
-    emit okClicked();
+    event->accept();
+    deleteLater();
 }
 
 void AboutWindow::tick()

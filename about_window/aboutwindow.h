@@ -2,7 +2,7 @@
 
 #include "conversion/clock.h"
 
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 class QTimer;
@@ -10,9 +10,11 @@ class QTimer;
 // The About window: the thermometer picture, the credit line, the author's address, a running
 // clock and the disclaimer. The clock starts from the time of day when the window is made and
 // then counts the ticks of its timer, shown or hidden, until the window is closed; the window
-// deletes itself then. Its OK button hides it and asks for the main window (okClicked); shown
-// again, it comes back where the user left it. On X11 it keeps out of the task bar.
-class AboutWindow : public QWidget
+// deletes itself then. Its OK button, Return or Escape hide it and ask for the main window
+// (okClicked); shown again, it comes back where the user left it. A dialog to screen readers, but
+// a window of its own to the window manager, owned by none: the user may put the main window in
+// front of it. It keeps out of the task bar.
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 
@@ -23,14 +25,12 @@ signals:
     void okClicked();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
     void startClock();
     void tick();
-    void acceptAndHide();
     ClockFace clockFace() const;
     void showClock(const ClockFace &clock);
 

@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -189,9 +190,22 @@ LookedAt startLookedAt;
 void explainFailedStart(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg && QCoreApplication::startingUp()) {
-        write(stderr,
-              noSessionMessage(QStringLiteral("а подключиться к нему не удалось"),
-                               QStringLiteral("and could not connect to one"), startLookedAt));
+        // A Wayland session without an X server, and without the Qt plugin that speaks Wayland:
+        // the session is there, the plugin is what is missing.
+        const bool waylandOnly = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                                 qEnvironmentVariableIsEmpty("DISPLAY");
+        if (waylandOnly && !QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                              QStringLiteral("/platforms/libqwayland-generic.so")))
+            write(stderr, noSessionMessage(
+                              QStringLiteral("а для сеанса Wayland здесь нет модуля Qt "
+                                             "(пакет Debian qt6-wayland)"),
+                              QStringLiteral("and Qt's Wayland plugin for the Wayland session here "
+                                             "is not installed (Debian package qt6-wayland)"),
+                              startLookedAt));
+        else
+            write(stderr,
+                  noSessionMessage(QStringLiteral("а подключиться к нему не удалось"),
+                                   QStringLiteral("and could not connect to one"), startLookedAt));
         std::_Exit(1);
     }
     qtMessageHandler(type, context, text);

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/program.h"
+#include "ui/desktopwindow.h"
 #include "ui/images.h"
 
 #include <QApplication>
@@ -12,12 +13,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
         return *exitCode;
 
-    // On X11, Qt hands its window images to the server through shared memory and waits for the
-    // server to say it is done: a second wake-up for every repaint, so twice a second while the
-    // About clock runs. Our windows are small enough that plain transfers cost nothing visible.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-
+    DesktopWindow::setUpPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalorikon"));
     QApplication::setApplicationVersion(QStringLiteral(KALORIKON_VERSION));

@@ -3,6 +3,52 @@
 #include "about_window/aboutwindow.h"
 #include "main_window/mainwindow.h"
 
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int WindowGap = 8; // pixels between the windows' frames
+
+// A new About window opens beside the main window, right of it or else left of it, where the
+// screen has room for it whole, so that it covers nothing the user is working on; where there is
+// no such room it opens where a dialog does. Its frame is taken to be as thick as the main
+// window's, which is as far as anything is known before the window manager has framed it.
+void placeBeside(QWidget *about, const QWidget *main)
+{
+    QRect mainFrame = main->frameGeometry();
+    if (!mainFrame.contains(main->geometry()))
+        mainFrame = main->geometry(); // a frame Qt has not made out (kwin's, at times)
+    const QRect available = main->screen()->availableGeometry();
+    const QSize frameSize =
+        about->size() + (mainFrame.size() - main->size()); // the same borders and title bar
+    const int top =
+        std::clamp(mainFrame.top(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - frameSize.height()));
+    for (const int left :
+         {mainFrame.right() + 1 + WindowGap, mainFrame.left() - WindowGap - frameSize.width()}) {
+        const QRect frame(QPoint(left, top), frameSize);
+        if (available.contains(frame)) {
+            about->move(frame.topLeft());
+            return;
+        }
+    }
+}
+
+// Shows the window and asks for it in front with the keyboard, minimized or not: openbox and kwin
+// minimize windows whatever their hints say, and the About window is in no task bar to be
+// restored from.
+void bringForward(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 Program::Program(Seams outside, QObject *parent) : QObject(parent), seams(std::move(outside)) {}
 
 Program::~Program()
@@ -35,21 +81,19 @@ void Program::showMainWindow()
         connect(currentMain, &MainWindow::exitConfirmed, this, &Program::exitProgram);
         connect(currentMain, &QObject::destroyed, this, &Program::mainWindowClosed);
     }
-    currentMain->show();
-    currentMain->raise();
-    currentMain->activateWindow();
+    bringForward(currentMain);
 }
 
 void Program::showAboutWindow()
 {
     if (!currentAbout) {
         currentAbout = new AboutWindow(seams.timeOfDay);
+        if (currentMain && currentMain->isVisible())
+            placeBeside(currentAbout, currentMain);
         connect(currentAbout, &AboutWindow::okClicked, this, &Program::showMainWindow);
         connect(currentAbout, &QObject::destroyed, this, &Program::aboutWindowClosed);
     }
-    currentAbout->show();
-    currentAbout->raise();
-    currentAbout->activateWindow();
+    bringForward(currentAbout);
 }
 
 void Program::exitProgram()

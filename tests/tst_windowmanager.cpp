@@ -1,12 +1,14 @@
-// What a window manager makes of the windows: which ones its task bar lists, and where the About
-// window comes back. Asks the X server, not Qt. Runs in the _wm tests, under icewm; skipped where
-// there is no window manager or no X11.
+// What a window manager makes of the windows: which ones its task bar lists, which one is in
+// front, which is active, what it offers to do with them, and where the About window comes back.
+// Asks the X server, not Qt. Runs under each window manager the tests start (icewm, openbox,
+// xfwm4, mutter and kwin_x11), only there.
 
 #include "support/programfixture.h"
 #include "support/x11desktop.h"
 
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -22,8 +24,17 @@ private slots:
 
     void aboutWindowSkipsTaskBarAndPager();
     void taskBarListsMainWindowOnly();
+    void aboutHasNoOwner();
+    void activatingMainWindowPutsItInFront();
+    void activeWindowFollowsF1AndOk_data();
+    void activeWindowFollowsF1AndOk();
+    void aboutFirstOpensBesideMainWindow();
+    void minimizedWindowComesBack_data();
+    void minimizedWindowComesBack();
     void aboutComesBackWhereItWasLeft_data();
     void aboutComesBackWhereItWasLeft();
+    void noMaximizeOrMinimizeOffered_data();
+    void noMaximizeOrMinimizeOffered();
 
 private:
     // F1, until the window manager has placed the window and shows it.
@@ -33,12 +44,16 @@ private:
                QTest::qWaitFor([this] { return X11Desktop::isManaged(fixture.aboutWindow()); });
     }
 
-    // «Оk», until the window manager has let the window go.
+    // «Оk», until the window manager has let the window go: withdrawn, and out of its frame, as
+    // it is long before a user presses F1 again.
     bool okAbout()
     {
         AboutWindow *window = fixture.aboutWindow();
         QTest::mouseClick(about.ok, Qt::LeftButton);
-        return QTest::qWaitFor([window] { return X11Desktop::isWithdrawn(window); });
+        return QTest::qWaitFor([window] {
+            return X11Desktop::isWithdrawn(window) &&
+                   X11Desktop::frame(window) == X11Desktop::id(window);
+        });
     }
 
     ProgramFixture fixture;
@@ -51,6 +66,10 @@ void TestWindowManager::init()
         QSKIP(qPrintable(missing));
     QVERIFY(fixture.start());
     QTRY_VERIFY(X11Desktop::isManaged(fixture.mainWindow()));
+    // And Qt has heard where it was put, as it has long before a user presses F1 (kwin tells a
+    // moment later than the others).
+    QTRY_VERIFY(
+        X11Desktop::frameGeometry(fixture.mainWindow()).contains(fixture.mainWindow()->geometry()));
 }
 
 // The window manager drops the state each time the window is hidden, and Qt writes the window's
@@ -67,6 +86,112 @@ void TestWindowManager::aboutWindowSkipsTaskBarAndPager()
         QVERIFY2(okAbout(), when);
     }
     QVERIFY(X11Desktop::netWmState(fixture.mainWindow()).filter(u"SKIP"_s).isEmpty());
+}
+
+// A window owned by another (WM_TRANSIENT_FOR) is kept above its owner by most window managers;
+// the About window is the user's to put behind the main window.
+void TestWindowManager::aboutHasNoOwner()
+{
+    QVERIFY(showAbout());
+    const std::optional<xcb_window_t> owner = X11Desktop::transientFor(fixture.aboutWindow());
+    QVERIFY2(!owner, qPrintable(u"WM_TRANSIENT_FOR 0x%1"_s.arg(owner.value_or(0), 0, 16)));
+}
+
+// As a click on the main window or on its task-bar button: the main window comes in front of
+// the About window, whether or not they overlap.
+void TestWindowManager::activatingMainWindowPutsItInFront()
+{
+    QVERIFY(showAbout());
+    QTRY_VERIFY(X11Desktop::isAbove(fixture.aboutWindow(), fixture.mainWindow()));
+    X11Desktop::activateThroughWindowManager(fixture.mainWindow());
+    QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(fixture.mainWindow()));
+    QTRY_VERIFY2(X11Desktop::isAbove(fixture.mainWindow(), fixture.aboutWindow()),
+                 "the About window stays in front of the active main window");
+}
+
+// F1 gives the About window the keyboard; «Оk» gives it back to the main window.
+void TestWindowManager::activeWindowFollowsF1AndOk_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click on «Оk»
+
+    QTest::newRow("Оk clicked") << 0;
+    QTest::newRow("Return in the address box: Оk is the default") << int(Qt::Key_Return);
+    QTest::newRow("Escape as Оk") << int(Qt::Key_Escape);
+}
+
+// F1 gives the About window the keyboard; «Оk», Return or Escape hide it and give the keyboard
+// back to the main window; the About window stays loaded, its clock running.
+void TestWindowManager::activeWindowFollowsF1AndOk()
+{
+    QFETCH(int, key);
+
+    for (int round = 1; round <= 2; ++round) {
+        QVERIFY(showAbout());
+        AboutWindow *window = fixture.aboutWindow();
+        QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(window));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(window));
+        if (key == 0)
+            QTest::mouseClick(about.ok, Qt::LeftButton);
+        else if (key == Qt::Key_Return)
+            QTest::keyClick(about.address, Qt::Key_Return);
+        else
+            QTest::keyClick(about.ok, Qt::Key(key));
+        QTRY_VERIFY(X11Desktop::isWithdrawn(window));
+        QCOMPARE(fixture.aboutWindow(), window);
+        QVERIFY(about.timer->isActive());
+        QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(fixture.mainWindow()));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(fixture.mainWindow()));
+    }
+}
+
+void TestWindowManager::minimizedWindowComesBack_data()
+{
+    QTest::addColumn<bool>("aboutWindow");
+
+    QTest::newRow("About minimized, F1") << true;
+    QTest::newRow("main window minimized, Оk") << false;
+}
+
+// Where the window manager minimizes a window, whatever its hints say, F1 and «Оk» bring it back
+// and in front: the About window is in no task bar to be restored from.
+void TestWindowManager::minimizedWindowComesBack()
+{
+    QFETCH(bool, aboutWindow);
+
+    QVERIFY(showAbout());
+    QWidget *window = aboutWindow ? static_cast<QWidget *>(fixture.aboutWindow())
+                                  : static_cast<QWidget *>(fixture.mainWindow());
+    X11Desktop::minimizeThroughWindowManager(window);
+    if (!QTest::qWaitFor([window] { return X11Desktop::isMinimized(window); }, 2000))
+        QSKIP("this window manager does not minimize the window");
+    if (aboutWindow) {
+        QVERIFY(showAbout());
+        QCOMPARE(fixture.aboutWindow(), window);
+        QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::id(window));
+    } else {
+        // Back on the screen; xfwm4 then passes over its activation at times.
+        QTest::mouseClick(about.ok, Qt::LeftButton);
+        QTRY_VERIFY(X11Desktop::isManaged(window));
+    }
+}
+
+// The screen of the tests has room beside the main window: the About window takes it rather
+// than covering what the user is working on.
+void TestWindowManager::aboutFirstOpensBesideMainWindow()
+{
+    QVERIFY(showAbout());
+    const QRect main = X11Desktop::frameGeometry(fixture.mainWindow());
+    const QRect aboutFrame = X11Desktop::frameGeometry(fixture.aboutWindow());
+    QVERIFY2(!main.intersects(aboutFrame),
+             qPrintable(u"main window %1,%2 %3x%4, About %5,%6 %7x%8"_s.arg(main.x())
+                            .arg(main.y())
+                            .arg(main.width())
+                            .arg(main.height())
+                            .arg(aboutFrame.x())
+                            .arg(aboutFrame.y())
+                            .arg(aboutFrame.width())
+                            .arg(aboutFrame.height())));
+    QVERIFY(fixture.mainWindow()->screen()->geometry().contains(aboutFrame));
 }
 
 void TestWindowManager::taskBarListsMainWindowOnly()
@@ -117,19 +242,90 @@ void TestWindowManager::aboutComesBackWhereItWasLeft()
     QVERIFY(showAbout());
     AboutWindow *window = fixture.aboutWindow();
     const QPoint opened = X11Desktop::frameGeometry(window).topLeft();
-    const QPoint moved = opened + QPoint(160, 120);
-    X11Desktop::moveFrame(window, moved);
-    QTRY_COMPARE(X11Desktop::frameGeometry(window).topLeft(), moved);
-    QTRY_COMPARE(window->frameGeometry().topLeft(), moved); // Qt has heard of it too
+    const QPoint openedAsQtSaw = window->frameGeometry().topLeft();
+    // Somewhere else on the screen, the whole window on it (xfwm4 pulls a window that sticks
+    // out back in as it shows it). Moved is where the window manager puts the frame: mutter's
+    // frames reach a pixel beyond what it draws, and it places what it draws.
+    const QPoint asked(opened.x() >= 200 ? opened.x() - 160 : opened.x() + 160,
+                       opened.y() >= 200 ? opened.y() - 120 : opened.y() + 120);
+    X11Desktop::moveFrame(window, asked);
+    QTRY_VERIFY((X11Desktop::frameGeometry(window).topLeft() - asked).manhattanLength() <= 2);
+    const QPoint moved = X11Desktop::frameGeometry(window).topLeft();
+    QTRY_VERIFY(window->frameGeometry().topLeft() != openedAsQtSaw); // Qt has heard of it too
 
     if (closed) {
         X11Desktop::closeThroughWindowManager(window);
         QTRY_VERIFY(!fixture.aboutWindow());
-    } else {
-        QVERIFY(okAbout());
+        QVERIFY(showAbout());
+        QCOMPARE(X11Desktop::frameGeometry(fixture.aboutWindow()).topLeft(), opened);
+        return;
     }
-    QVERIFY(showAbout());
-    QCOMPARE(X11Desktop::frameGeometry(fixture.aboutWindow()).topLeft(), closed ? opened : moved);
+    // Again and again: a window manager that hands a hidden window back a little off its place
+    // makes it creep a step each time.
+    for (int cycle = 1; cycle <= 4; ++cycle) {
+        QVERIFY(okAbout());
+        QVERIFY(showAbout());
+        const QPoint shown = X11Desktop::frameGeometry(window).topLeft();
+        QVERIFY2(shown == moved, qPrintable(u"cycle %1: at %2,%3, left at %4,%5"_s.arg(cycle)
+                                                .arg(shown.x())
+                                                .arg(shown.y())
+                                                .arg(moved.x())
+                                                .arg(moved.y())));
+    }
+}
+
+void TestWindowManager::noMaximizeOrMinimizeOffered_data()
+{
+    QTest::addColumn<bool>("aboutWindow");
+    QTest::addColumn<bool>("minimizable");
+
+    QTest::newRow("main window: neither") << false << false;
+    QTest::newRow("About: neither") << true << false;
+}
+
+// Both windows have a fixed size and a single border: the window manager offers neither
+// maximizing nor, for the main window, minimizing (EWMH _NET_WM_ALLOWED_ACTIONS), and the hints
+// it reads say so (Motif hints: functions and decorations).
+void TestWindowManager::noMaximizeOrMinimizeOffered()
+{
+    QFETCH(bool, aboutWindow);
+    QFETCH(bool, minimizable);
+
+    if (aboutWindow)
+        QVERIFY(showAbout());
+    QWidget *window =
+        aboutWindow ? static_cast<QWidget *>(fixture.aboutWindow()) : fixture.mainWindow();
+
+    constexpr quint32 MotifFunctions = 1, MotifDecorations = 2;
+    constexpr quint32 FunctionMinimize = 8, FunctionMaximize = 16;
+    constexpr quint32 DecorMinimize = 32, DecorMaximize = 64;
+    const QList<quint32> motif = X11Desktop::motifHints(window);
+    QVERIFY2(motif.size() >= 3, "no _MOTIF_WM_HINTS");
+    QVERIFY(motif[0] & MotifFunctions);
+    QVERIFY(motif[0] & MotifDecorations);
+    QCOMPARE(motif[1] & FunctionMaximize, 0u);
+    QCOMPARE(motif[2] & DecorMaximize, 0u);
+    if (!minimizable) {
+        QCOMPARE(motif[1] & FunctionMinimize, 0u);
+        QCOMPARE(motif[2] & DecorMinimize, 0u);
+    }
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+
+    // Written by the window manager once it manages the window; icewm writes them too.
+    QTRY_VERIFY(!X11Desktop::allowedActions(window).isEmpty());
+    const QStringList actions = X11Desktop::allowedActions(window);
+    const QString offered = actions.join(u", ");
+    QVERIFY2(!actions.contains(u"_NET_WM_ACTION_MAXIMIZE_HORZ"_s), qPrintable(offered));
+    QVERIFY2(!actions.contains(u"_NET_WM_ACTION_MAXIMIZE_VERT"_s), qPrintable(offered));
+    if (!minimizable) {
+        // These two read no minimize from the hints: Openbox left the Motif minimize out on
+        // purpose, kwin calls it bogus. Neither can be asked otherwise for a normal window.
+        const QString windowManager = X11Desktop::windowManagerName();
+        if (windowManager == u"Openbox" || windowManager == u"KWin")
+            QEXPECT_FAIL("", "this window manager offers minimize whatever the hints say",
+                         Continue);
+        QVERIFY2(!actions.contains(u"_NET_WM_ACTION_MINIMIZE"_s), qPrintable(offered));
+    }
 }
 
 QTEST_MAIN(TestWindowManager)

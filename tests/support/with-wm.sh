@@ -1,32 +1,68 @@
 #!/usr/bin/env bash
-# Runs a command on the current X display under a window manager from Debian (icewm, with its
-# task bar), started here and ended with the command.
-#   with-wm.sh command [args...]
+# Runs a command on the current X display under a window manager from Debian, started here and
+# ended with the command: icewm (with its task bar) unless another is named.
+#   with-wm.sh [--wm icewm|openbox|xfwm4|mutter|kwin_x11] command [args...]
 set -euo pipefail
 
-if ! command -v icewm >/dev/null || ! command -v xprop >/dev/null; then
-    echo "with-wm.sh: icewm and xprop are needed (Debian: icewm, x11-utils)" >&2
+wm_name=icewm
+if [ "${1:-}" = --wm ]; then
+    wm_name=$2
+    shift 2
+fi
+# Each as a user's session starts it, less what would outlive the test: no session manager and,
+# for xfwm4, no compositor (Xvfb has no GL, and the checks are about the window manager).
+case "$wm_name" in
+icewm) wm_command=(icewm) ;;
+openbox) wm_command=(openbox --sm-disable) ;;
+xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
+mutter) wm_command=(mutter --x11 --sm-disable) ;;
+kwin_x11) wm_command=(kwin_x11) ;;
+*)
+    echo "with-wm.sh: unknown window manager \"$wm_name\"" >&2
+    exit 2
+    ;;
+esac
+if ! command -v "${wm_command[0]}" >/dev/null || ! command -v xprop >/dev/null ||
+    ! command -v dbus-daemon >/dev/null; then
+    echo "with-wm.sh: ${wm_command[0]}, xprop and dbus-daemon are needed" \
+        "(Debian: the window manager's package, x11-utils, dbus-daemon)" >&2
     exit 1
 fi
 
-# A home of its own, so that no user's icewm settings change what the tests see.
+# A home of its own, so that no user's settings change what the tests see, and a session bus of
+# its own, which mutter, kwin and xfwm4 want, ended with the window manager.
 home=$(mktemp -d)
-trap 'kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
-HOME=$home icewm >"$home/icewm.log" 2>&1 &
+wm=
+bus=
+cleanup() {
+    [ -n "$wm" ] && { kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; }
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null
+    rm -rf "$home"
+}
+trap cleanup EXIT
+mkdir -m 700 "$home/runtime"
+{
+    read -r bus_address
+    read -r bus
+} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
+    DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >"$home/wm.log" 2>&1 &
 wm=$!
 
 # The window manager is up once it names itself on the root window.
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        "$@"
-        exit $?
+        status=0
+        "$@" || status=$?
+        exit $status
     fi
     if ! kill -0 "$wm" 2>/dev/null; then
-        cat "$home/icewm.log" >&2
-        echo "with-wm.sh: icewm ended before it was up" >&2
+        cat "$home/wm.log" >&2
+        echo "with-wm.sh: $wm_name ended before it was up" >&2
         exit 1
     fi
     sleep 0.1
 done
-echo "with-wm.sh: icewm did not come up in 10 s" >&2
+cat "$home/wm.log" >&2
+echo "with-wm.sh: $wm_name did not come up in 20 s" >&2
 exit 1

@@ -133,20 +133,24 @@ inline QList<xcb_window_t> children(xcb_window_t window, xcb_window_t *parent = 
     return QList<xcb_window_t>(first, first + xcb_query_tree_children_length(reply.get()));
 }
 
-// The window with its frame, on the screen: the window manager's frame is the ancestor that is a
-// child of the root window.
-inline QRect frameGeometry(QWidget *window)
+// The window's frame: the ancestor that is a child of the root window, or the window itself
+// where no window manager framed it.
+inline xcb_window_t frame(QWidget *window)
 {
     xcb_window_t frame = id(window);
     for (;;) {
         xcb_window_t parent = XCB_WINDOW_NONE;
         children(frame, &parent);
-        if (parent == XCB_WINDOW_NONE)
-            return {};
-        if (parent == root())
-            break;
+        if (parent == XCB_WINDOW_NONE || parent == root())
+            return frame;
         frame = parent;
     }
+}
+
+// The window with its frame, on the screen.
+inline QRect frameGeometry(QWidget *window)
+{
+    const xcb_window_t frame = X11Desktop::frame(window);
     Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), frame), nullptr));
     if (!geometry)
@@ -174,6 +178,103 @@ inline void moveFrame(QWidget *window, QPoint topLeft)
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection());
+}
+
+// Whether `upper`'s frame is stacked above `lower`'s, as the X server stacks them (the root's
+// children run from bottom to top).
+inline bool isAbove(QWidget *upper, QWidget *lower)
+{
+    const QList<xcb_window_t> stack = children(root());
+    return stack.indexOf(frame(upper)) > stack.indexOf(frame(lower));
+}
+
+// Asks the window manager to activate the window as a task bar or pager does (EWMH
+// _NET_ACTIVE_WINDOW from a pager), which window managers obey without focus-stealing checks.
+inline void activateThroughWindowManager(QWidget *window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id(window);
+    message.type = atom("_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2; // from a pager
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection(), false, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection());
+}
+
+// The window the window manager calls active (_NET_ACTIVE_WINDOW on the root window).
+inline xcb_window_t activeWindow()
+{
+    const QList<quint32> active = property(root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return active.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE) : active.first();
+}
+
+// What the window manager offers to do with the window (_NET_WM_ALLOWED_ACTIONS), by name.
+inline QStringList allowedActions(QWidget *window)
+{
+    QStringList names;
+    for (quint32 action : property(id(window), "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM))
+        names.append(atomName(action));
+    return names;
+}
+
+// The window the window manager is told this one belongs to (ICCCM WM_TRANSIENT_FOR), if any.
+inline std::optional<xcb_window_t> transientFor(QWidget *window)
+{
+    const QList<quint32> owner = property(id(window), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    return owner.isEmpty() ? std::nullopt : std::optional<xcb_window_t>(owner.first());
+}
+
+// The window's Motif hints, as Motif's window managers and most others read them: flags,
+// functions, decorations; empty where the window has none.
+inline QList<quint32> motifHints(QWidget *window)
+{
+    return property(id(window), "_MOTIF_WM_HINTS", atom("_MOTIF_WM_HINTS"));
+}
+
+// The name the window manager gives itself on its check window.
+inline QString windowManagerName()
+{
+    const QList<quint32> check = property(root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (check.isEmpty())
+        return {};
+    Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+        connection(),
+        xcb_get_property(connection(), false, check.first(), atom("_NET_WM_NAME"),
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        nullptr));
+    if (!name)
+        return {};
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
+// Asks the window manager to minimize the window, as its minimize button does (ICCCM
+// WM_CHANGE_STATE to IconicState).
+inline void minimizeThroughWindowManager(QWidget *window)
+{
+    constexpr quint32 IconicState = 3;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id(window);
+    message.type = atom("WM_CHANGE_STATE");
+    message.data.data32[0] = IconicState;
+    xcb_send_event(connection(), false, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection());
+}
+
+// Minimized by the window manager: in ICCCM's IconicState.
+inline bool isMinimized(QWidget *window)
+{
+    constexpr quint32 IconicState = 3;
+    const QList<quint32> state = property(id(window), "WM_STATE", atom("WM_STATE"));
+    return !state.isEmpty() && state.first() == IconicState;
 }
 
 // Closes the window through the window manager, as its close box does (EWMH _NET_CLOSE_WINDOW).

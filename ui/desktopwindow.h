@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+// What the windows ask of the desktop beyond Qt's widgets, in one place: which display platform
+// the program runs on, and the About window's way of keeping out of the task bar and coming back
+// where it was left. The X11 parts do nothing on other platforms.
+namespace DesktopWindow {
+
+// Prefers X11 where an X server is there, XWayland on a Wayland desktop included: the task-bar
+// state and the placing of windows need it, and native Wayland lets no program place its
+// windows. An explicit QT_QPA_PLATFORM or -platform still wins. On X11, window images go to
+// the server without shared memory. Call before the application is made.
+void setUpPlatform();
+
+// Makes `window` an auxiliary window: left out of the task bar and the pager, and shown again
+// exactly where it was when it was hidden.
+void keepAsAuxiliary(QWidget *window);
+
+} // namespace DesktopWindow
