@@ -56,21 +56,9 @@ if [ "$found" != "$root/usr/bin/kalorikon" ]; then
     echo "The menu entry's command \"$command\" is $found, not the packaged program" >&2
     exit 1
 fi
-# xvfb-run -a starts looking at :99, as every other xvfb-run on the machine does; a server there
-# that is still going down can take a new program's first connection. So start elsewhere.
-# shellcheck disable=SC2016 # expanded by the inner shell
-xvfb-run -a -n $((200 + RANDOM % 700)) -s '-screen 0 1280x1024x24' \
-    env -u QT_QPA_PLATFORM bash -c '
-    $0 & program=$!
-    for _ in $(seq 100); do
-        if xwininfo -root -tree | grep -q "\"Калорикон\""; then
-            echo "The menu entry started the program: its window is up."
-            kill $program
-            exit 0
-        fi
-        kill -0 $program 2>/dev/null || break
-        sleep 0.1
-    done
-    kill $program 2>/dev/null
+# shellcheck disable=SC2086 # the menu entry's command line, split into its words
+if ! env -u QT_QPA_PLATFORM "$(dirname "$0")/../support/await-window.sh" Калорикон $command; then
     echo "No window from the menu entry" >&2
-    exit 1' "$command"
+    exit 1
+fi
+echo "The menu entry started the program: its window is up."
