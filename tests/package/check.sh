@@ -5,10 +5,12 @@
 # starts the program from its menu entry under Xvfb and waits for its window. The system's
 # packages, a kalorikon of the user's among them, are never touched, so neither root nor sudo
 # is needed.
-#   tests/package/check.sh path/to/kalorikon_*.deb
+#   tests/package/check.sh path/to/kalorikon_*.deb ICON-SIZE...
 set -euo pipefail
 
 deb=$(realpath "$1")
+shift
+icon_sizes=("$@")
 id=org.kalorikon.Kalorikon
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -29,7 +31,7 @@ for file in usr/bin/kalorikon "usr/share/applications/$id.desktop" \
         missing=1
     }
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     icon="usr/share/icons/hicolor/${size}x$size/apps/$id.png"
     if [ ! -f "$root/$icon" ]; then
         echo "Missing from the package: /$icon" >&2
