@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -47,34 +46,27 @@ void write(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// The parser's own messages ("Неизвестный параметр…") come from Qt's Russian texts, and those
-// need an application object to be installed in: a plain QCoreApplication, gone again before
-// QApplication is made.
-std::optional<int> parse(int argc, char **argv, WindowRequest &request)
+// Our options, shown by --help, and Qt's, let through without a word.
+struct OwnOptions
 {
-    // QCoreApplication takes out the arguments it reads; QApplication must still see them all.
-    std::vector<char *> copy(argv, argv + argc);
-    copy.push_back(nullptr);
-    int copyCount = argc;
-    const QCoreApplication probe(copyCount, copy.data());
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
 
-    QCommandLineParser parser;
+OwnOptions addOptions(QCommandLineParser &parser)
+{
     // Qt's options are words after a single dash (-platform, -style), so ours are read alike.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Калорикон переводит температуру между шкалами Цельсия, Фаренгейта,\n"
                        "Кельвина и Реомюра. Окно программы открывается в графическом сеансе\n"
                        "(X11 или Wayland)."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Показать эту справку и выйти."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Показать версию программы и выйти."));
-    parser.addOption(help);
-    parser.addOption(version);
+    const OwnOptions own{{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Показать эту справку и выйти.")},
+                         {{QStringLiteral("v"), QStringLiteral("version")},
+                          QStringLiteral("Показать версию программы и выйти.")}};
+    parser.addOption(own.help);
+    parser.addOption(own.version);
     for (const QStringView name : QtOptionsWithValue) {
         QCommandLineOption option(name.toString(), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -85,34 +77,66 @@ std::optional<int> parse(int argc, char **argv, WindowRequest &request)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    return own;
+}
 
-    const auto usageError = [](const QString &what) {
-        write(stderr,
-              QStringLiteral("kalorikon: %1\nСписок параметров: kalorikon --help\n").arg(what));
-        return 2;
-    };
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
+int usageError(const QString &what)
+{
+    write(stderr, QStringLiteral("kalorikon: %1\nСписок параметров: kalorikon --help\n").arg(what));
+    return 2;
+}
+
+// The answer on the terminal to a command line that asks for one or is wrong, with its exit code;
+// nothing for one that starts the program.
+std::optional<int> answer(const QCommandLineParser &parser, const OwnOptions &own)
+{
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("Лишний аргумент «%1»: Калорикон не открывает файлов.")
                               .arg(parser.positionalArguments().constFirst()));
-
-    if (parser.isSet(help)) {
+    if (parser.isSet(own.help)) {
         write(stdout, parser.helpText() +
                           QStringLiteral("\nКалорикон понимает и общие параметры программ на Qt, "
                                          "например -platform,\n-display и -style (см. man "
                                          "kalorikon).\n"));
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(own.version)) {
         write(stdout, QStringLiteral("kalorikon " KALORIKON_VERSION "\n"));
         return 0;
     }
-    // Qt reads the last of several, and so do we.
+    return std::nullopt;
+}
+
+// Where the command line sends the windows. Qt reads the last of several, and so do we.
+WindowRequest windowRequest(const QCommandLineParser &parser)
+{
+    WindowRequest request;
     if (parser.isSet(QStringLiteral("platform")))
         request.platform = parser.values(QStringLiteral("platform")).constLast();
     if (parser.isSet(QStringLiteral("display")))
         request.display = parser.values(QStringLiteral("display")).constLast();
+    return request;
+}
+
+// The parser's own messages ("Неизвестный параметр…") come from Qt's Russian texts, and those
+// are installed in an application object: a plain QCoreApplication, gone again before
+// QApplication is made.
+std::optional<int> parse(int argc, char **argv, QTranslator &qtTexts, WindowRequest &request)
+{
+    // QCoreApplication takes out the arguments it reads; QApplication must still see them all.
+    std::vector<char *> copy(argv, argv + argc);
+    copy.push_back(nullptr);
+    int copyCount = argc;
+    const QCoreApplication probe(copyCount, copy.data());
+    QCoreApplication::installTranslator(&qtTexts);
+
+    QCommandLineParser parser;
+    const OwnOptions own = addOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (const std::optional<int> exitCode = answer(parser, own))
+        return exitCode;
+    request = windowRequest(parser);
     return std::nullopt;
 }
 
@@ -167,18 +191,50 @@ LookedAt lookedAt(const WindowRequest &request)
     return {russian.join(QStringLiteral(", ")), english.join(QStringLiteral(", "))};
 }
 
-QString noSessionMessage(const QString &russianWhy, const QString &englishWhy,
-                         const LookedAt &looked)
+// The one message for a program without a graphical session, whether we see that before Qt
+// starts (there is none) or Qt finds it out (it could not connect to the one named).
+enum class NoSession { NoneHere, CouldNotConnect, NoWaylandPlugin };
+
+// A Wayland session without an X server, and without the Qt plugin that speaks Wayland: the
+// session is there, the plugin is what is missing.
+bool waylandPluginMissing()
 {
-    return QStringLiteral(
-               "Калорикону нужен графический сеанс (X11 или Wayland), %1.\n"
-               "Проверено: %2.\n"
-               "Запустите Калорикон в графическом сеансе или по SSH с пересылкой X11 (ssh -X).\n"
-               "Kalorikon needs a graphical session (X11 or Wayland), %3.\n"
-               "Looked at: %4.\n"
-               "Start Kalorikon in a graphical session, or over SSH with X11 forwarding "
-               "(ssh -X).\n")
-        .arg(russianWhy, looked.russian, englishWhy, looked.english);
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") &&
+           !QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                              QStringLiteral("/platforms/libqwayland-generic.so"));
+}
+
+void explainNoSession(NoSession why, const LookedAt &looked)
+{
+    QString russian;
+    QString english;
+    switch (why) {
+    case NoSession::NoneHere:
+        russian = QStringLiteral("а его здесь нет");
+        english = QStringLiteral("and there is none here");
+        break;
+    case NoSession::CouldNotConnect:
+        russian = QStringLiteral("а подключиться к нему не удалось");
+        english = QStringLiteral("and could not connect to one");
+        break;
+    case NoSession::NoWaylandPlugin:
+        russian =
+            QStringLiteral("а для сеанса Wayland здесь нет модуля Qt (пакет Debian qt6-wayland)");
+        english = QStringLiteral("and Qt's Wayland plugin for the Wayland session here is not "
+                                 "installed (Debian package qt6-wayland)");
+        break;
+    }
+    write(stderr,
+          QStringLiteral(
+              "Калорикону нужен графический сеанс (X11 или Wayland), %1.\n"
+              "Проверено: %2.\n"
+              "Запустите Калорикон в графическом сеансе или по SSH с пересылкой X11 (ssh -X).\n"
+              "Kalorikon needs a graphical session (X11 or Wayland), %3.\n"
+              "Looked at: %4.\n"
+              "Start Kalorikon in a graphical session, or over SSH with X11 forwarding "
+              "(ssh -X).\n")
+              .arg(russian, looked.russian, english, looked.english));
 }
 
 QtMessageHandler qtMessageHandler = nullptr;
@@ -190,22 +246,9 @@ LookedAt startLookedAt;
 void explainFailedStart(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg && QCoreApplication::startingUp()) {
-        // A Wayland session without an X server, and without the Qt plugin that speaks Wayland:
-        // the session is there, the plugin is what is missing.
-        const bool waylandOnly = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-                                 qEnvironmentVariableIsEmpty("DISPLAY");
-        if (waylandOnly && !QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                                              QStringLiteral("/platforms/libqwayland-generic.so")))
-            write(stderr, noSessionMessage(
-                              QStringLiteral("а для сеанса Wayland здесь нет модуля Qt "
-                                             "(пакет Debian qt6-wayland)"),
-                              QStringLiteral("and Qt's Wayland plugin for the Wayland session here "
-                                             "is not installed (Debian package qt6-wayland)"),
-                              startLookedAt));
-        else
-            write(stderr,
-                  noSessionMessage(QStringLiteral("а подключиться к нему не удалось"),
-                                   QStringLiteral("and could not connect to one"), startLookedAt));
+        explainNoSession(waylandPluginMissing() ? NoSession::NoWaylandPlugin
+                                                : NoSession::CouldNotConnect,
+                         startLookedAt);
         std::_Exit(1);
     }
     qtMessageHandler(type, context, text);
@@ -213,18 +256,16 @@ void explainFailedStart(QtMsgType type, const QMessageLogContext &context, const
 
 } // namespace
 
-std::optional<int> handleCommandLine(int argc, char **argv)
+std::optional<int> handleCommandLine(int argc, char **argv, QTranslator &qtTexts)
 {
     WindowRequest request;
-    // A start from the menu has nothing to parse, and needs no parser and no texts for it.
+    // A start from the menu has nothing to parse, and needs no parser for it.
     if (argc > 1) {
-        if (const std::optional<int> exitCode = parse(argc, argv, request))
+        if (const std::optional<int> exitCode = parse(argc, argv, qtTexts, request))
             return exitCode;
     }
     if (!sessionReachable(request)) {
-        write(stderr,
-              noSessionMessage(QStringLiteral("а его здесь нет"),
-                               QStringLiteral("and there is none here"), lookedAt(request)));
+        explainNoSession(NoSession::NoneHere, lookedAt(request));
         return 1;
     }
     startLookedAt = lookedAt(request);

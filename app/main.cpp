@@ -10,7 +10,14 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
+    // The interface is Russian whatever the desktop's language, Qt's own buttons and menus and
+    // its command-line messages too: Qt's texts, loaded once for both.
+    QTranslator qtTexts;
+    const bool haveQtTexts =
+        qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+    if (const std::optional<int> exitCode = handleCommandLine(argc, argv, qtTexts))
         return *exitCode;
 
     DesktopWindow::setUpPlatform();
@@ -22,10 +29,7 @@ int main(int argc, char *argv[])
     // The windows decide for themselves when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The interface is Russian whatever the desktop's language, Qt's own buttons and menus too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (haveQtTexts)
         QApplication::installTranslator(&qtTexts);
 
     Program program({showMessageBox, &QTime::currentTime, &QCoreApplication::quit});

@@ -110,22 +110,9 @@ no_session '-platform nosuchplatform'
 # Qt's options reach Qt: with the environment asking for the offscreen platform, the window
 # appears on the X server only if -platform got through, with its title from -qwindowtitle.
 name='Qt options reach Qt'
-# xvfb-run -a starts looking at :99, as every other xvfb-run on the machine does; a server there
-# that is still going down can take a new program's first connection. So start elsewhere.
-# shellcheck disable=SC2016 # expanded by the inner shell
-if ! xvfb-run -a -n $((200 + RANDOM % 700)) -s '-screen 0 1280x1024x24' \
-    env QT_QPA_PLATFORM=offscreen bash -c '
-    "$0" -platform xcb -qwindowtitle "Проба заголовка" -style fusion -reverse & program=$!
-    for _ in $(seq 300); do
-        if xwininfo -root -tree | grep -qF "\"Проба заголовка\""; then
-            kill $program
-            exit 0
-        fi
-        kill -0 $program 2>/dev/null || break
-        sleep 0.1
-    done
-    kill $program 2>/dev/null
-    exit 1' "$program" >"$work/out" 2>"$work/err"; then
+if ! env QT_QPA_PLATFORM=offscreen "$(dirname "$0")/../support/await-window.sh" 'Проба заголовка' \
+    "$program" -platform xcb -qwindowtitle 'Проба заголовка' -style fusion -reverse \
+    >"$work/out" 2>"$work/err"; then
     fail 'no window with the title given by -qwindowtitle on the X server'
 fi
 

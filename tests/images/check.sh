@@ -24,5 +24,13 @@ while IFS= read -r file; do
         status=1
     fi
 done < <(cd "$drawn" && find . -type f \( -name '*.png' -o -name '*.svg' \) | sed 's|^\./||' | sort)
+# And no picture is committed that the script no longer draws (the icon sizes the package
+# installs are the icons/N.png found there).
+while IFS= read -r file; do
+    if [ ! -e "$drawn/$file" ]; then
+        echo "committed but no longer drawn by the script: resources/$file" >&2
+        status=1
+    fi
+done < <(cd "$resources" && find . -type f -name '*.png' | sed 's|^\./||' | sort)
 echo "compared $count drawn images with resources/"
 exit $status

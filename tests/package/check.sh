@@ -5,10 +5,12 @@
 # starts the program from its menu entry under Xvfb and waits for its window. The system's
 # packages, a kalorikon of the user's among them, are never touched, so neither root nor sudo
 # is needed.
-#   tests/package/check.sh path/to/kalorikon_*.deb
+#   tests/package/check.sh path/to/kalorikon_*.deb ICON-SIZE...
 set -euo pipefail
 
 deb=$(realpath "$1")
+shift
+icon_sizes=("$@")
 id=org.kalorikon.Kalorikon
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -29,7 +31,7 @@ for file in usr/bin/kalorikon "usr/share/applications/$id.desktop" \
         missing=1
     }
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     icon="usr/share/icons/hicolor/${size}x$size/apps/$id.png"
     if [ ! -f "$root/$icon" ]; then
         echo "Missing from the package: /$icon" >&2
@@ -56,21 +58,9 @@ if [ "$found" != "$root/usr/bin/kalorikon" ]; then
     echo "The menu entry's command \"$command\" is $found, not the packaged program" >&2
     exit 1
 fi
-# xvfb-run -a starts looking at :99, as every other xvfb-run on the machine does; a server there
-# that is still going down can take a new program's first connection. So start elsewhere.
-# shellcheck disable=SC2016 # expanded by the inner shell
-xvfb-run -a -n $((200 + RANDOM % 700)) -s '-screen 0 1280x1024x24' \
-    env -u QT_QPA_PLATFORM bash -c '
-    $0 & program=$!
-    for _ in $(seq 100); do
-        if xwininfo -root -tree | grep -q "\"Калорикон\""; then
-            echo "The menu entry started the program: its window is up."
-            kill $program
-            exit 0
-        fi
-        kill -0 $program 2>/dev/null || break
-        sleep 0.1
-    done
-    kill $program 2>/dev/null
+# shellcheck disable=SC2086 # the menu entry's command line, split into its words
+if ! env -u QT_QPA_PLATFORM "$(dirname "$0")/../support/await-window.sh" Калорикон $command; then
     echo "No window from the menu entry" >&2
-    exit 1' "$command"
+    exit 1
+fi
+echo "The menu entry started the program: its window is up."
