@@ -193,9 +193,13 @@ private:
 
     // Asked of the X server while the window is shown and the window manager still has it:
     // once the window is hidden, the window manager may move it any moment.
+    // A window manager mapping the window may pass it through other places first (kwin frames it
+    // at the screen's corner, then moves the frame): a place the server gives that is not the one
+    // this move reported is such a passing state, and the move that ends it comes after.
     void moved()
     {
-        if (std::optional<X11Place> place = x11Place(window))
+        std::optional<X11Place> place = x11Place(window);
+        if (place && place->client == window->geometry().topLeft())
             placeOnX11 = place;
     }
 
