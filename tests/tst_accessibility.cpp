@@ -1,6 +1,7 @@
 // What a screen reader hears, read through QAccessible, and the keyboard alone reaching
 // everything.
 
+#include "support/boxanswerer.h"
 #include "support/programfixture.h"
 #include "ui/texts.h"
 
@@ -15,7 +16,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -659,13 +659,7 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
         bool answered = false;
         QString okCaption;
     } box;
-    QTimer answerer;
-    answerer.setInterval(10);
-    connect(&answerer, &QTimer::timeout, this, [&] {
-        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        answerer.stop();
+    const BoxAnswerer answerer([&](QMessageBox *shown) {
         QAbstractButton *button = shown->button(QMessageBox::StandardButton(answer));
         box = {true, callReturned, shown->isModal(), shown->text(), button != nullptr, {}};
         if (QAbstractButton *ok = shown->button(QMessageBox::Ok))
@@ -675,7 +669,6 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
         else
             shown->reject();
     });
-    answerer.start();
 
     const QString thirty(30, u'1');
     switch (call) {

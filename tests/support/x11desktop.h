@@ -10,6 +10,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -159,6 +161,22 @@ inline QRect frameGeometry(QWidget *window)
                  geometry->height + 2 * geometry->border_width);
 }
 
+// Sends the window manager a client message about the window, as pagers, task bars and title
+// bars do: to the root window, where the window manager listens.
+inline void tellWindowManager(QWidget *window, const char *type, std::array<quint32, 5> data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id(window);
+    message.type = atom(type);
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(connection(), false, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection());
+}
+
 // Asks the window manager to move the window's frame, as a pager or a drag on the title bar
 // would (EWMH _NET_MOVERESIZE_WINDOW, north-west gravity, from the user).
 inline void moveFrame(QWidget *window, QPoint topLeft)
@@ -166,18 +184,8 @@ inline void moveFrame(QWidget *window, QPoint topLeft)
     constexpr quint32 NorthWest = 1;
     constexpr quint32 XAndY = (1 << 8) | (1 << 9);
     constexpr quint32 FromUser = 2 << 12;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id(window);
-    message.type = atom("_NET_MOVERESIZE_WINDOW");
-    message.data.data32[0] = NorthWest | XAndY | FromUser;
-    message.data.data32[1] = quint32(topLeft.x());
-    message.data.data32[2] = quint32(topLeft.y());
-    xcb_send_event(connection(), false, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection());
+    tellWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+                      {NorthWest | XAndY | FromUser, quint32(topLeft.x()), quint32(topLeft.y())});
 }
 
 // Whether `upper`'s frame is stacked above `lower`'s, as the X server stacks them (the root's
@@ -192,17 +200,8 @@ inline bool isAbove(QWidget *upper, QWidget *lower)
 // _NET_ACTIVE_WINDOW from a pager), which window managers obey without focus-stealing checks.
 inline void activateThroughWindowManager(QWidget *window)
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id(window);
-    message.type = atom("_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = 2; // from a pager
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection(), false, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection());
+    constexpr quint32 FromPager = 2;
+    tellWindowManager(window, "_NET_ACTIVE_WINDOW", {FromPager, XCB_CURRENT_TIME});
 }
 
 // The window the window manager calls active (_NET_ACTIVE_WINDOW on the root window).
@@ -257,16 +256,7 @@ inline QString windowManagerName()
 inline void minimizeThroughWindowManager(QWidget *window)
 {
     constexpr quint32 IconicState = 3;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id(window);
-    message.type = atom("WM_CHANGE_STATE");
-    message.data.data32[0] = IconicState;
-    xcb_send_event(connection(), false, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection());
+    tellWindowManager(window, "WM_CHANGE_STATE", {IconicState});
 }
 
 // Minimized by the window manager: in ICCCM's IconicState.
@@ -280,16 +270,8 @@ inline bool isMinimized(QWidget *window)
 // Closes the window through the window manager, as its close box does (EWMH _NET_CLOSE_WINDOW).
 inline void closeThroughWindowManager(QWidget *window)
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id(window);
-    message.type = atom("_NET_CLOSE_WINDOW");
-    message.data.data32[1] = 2; // from the user
-    xcb_send_event(connection(), false, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection());
+    constexpr quint32 FromUser = 2;
+    tellWindowManager(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, FromUser});
 }
 
 // What the window shows on the screen, where its pixels are 32-bit: a null image elsewhere.
