@@ -58,6 +58,9 @@ private slots:
     void returnInInputStartsNewLine();
     void f10AndAltOpenTheMenus();
     void focusStaysInTheMenus();
+    void addressIsOneRunOfText();
+    void addressSelectedAfterItsFocus_data();
+    void addressSelectedAfterItsFocus();
     void screenReaderCallReturnsBeforeTheBox_data();
     void screenReaderCallReturnsBeforeTheBox();
 
@@ -578,6 +581,110 @@ void TestAccessibility::focusStaysInTheMenus()
     QTest::keyClick(window->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!main.helpMenu->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), main.input);
+}
+
+// Orca reads a text box's line in the runs of its text attributes: an empty run at every offset
+// lost the address's last character («k@kalor.tes»).
+void TestAccessibility::addressIsOneRunOfText()
+{
+    QVERIFY(openAbout());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(about.address);
+    QVERIFY(face);
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    const QString address = about.address->text();
+    QCOMPARE(text->characterCount(), address.size());
+    QCOMPARE(text->text(0, text->characterCount()), address);
+    for (int offset = 0; offset < address.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end,
+                 qPrintable(u"offset %1 in the run %2-%3"_s.arg(offset).arg(start).arg(end)));
+    }
+    QVERIFY(face->state().readOnly);
+    QVERIFY(face->state().selectableText);
+
+    // Selected through the interface as through the box.
+    text->setSelection(0, 2, 7);
+    QCOMPARE(about.address->selectedText(), address.mid(2, 5));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(2, 7));
+    QCOMPARE(text->selectionCount(), 1);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+namespace {
+
+// What a screen reader is told of one object's focus and text selection, in order.
+class FocusAndSelection
+{
+public:
+    explicit FocusAndSelection(QObject *watched)
+    {
+        object = watched;
+        seen.clear();
+        previousHandler = QAccessible::installUpdateHandler(&record);
+    }
+    ~FocusAndSelection() { QAccessible::installUpdateHandler(previousHandler); }
+    FocusAndSelection(const FocusAndSelection &) = delete;
+    FocusAndSelection &operator=(const FocusAndSelection &) = delete;
+
+    static QStringList seen;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->object() != object)
+            return;
+        if (event->type() == QAccessible::Focus) {
+            seen.append(u"focus"_s);
+        } else if (event->type() == QAccessible::TextSelectionChanged) {
+            const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+            seen.append(u"selection %1-%2"_s.arg(selection->selectionStart())
+                            .arg(selection->selectionEnd()));
+        }
+    }
+
+    static QObject *object;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+QStringList FocusAndSelection::seen;
+QObject *FocusAndSelection::object = nullptr;
+
+} // namespace
+
+void TestAccessibility::addressSelectedAfterItsFocus_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Tab from ОК") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab from the picture") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// Tab selects the whole address, and a screen reader hears of it after the focus: told of the
+// selection first, Orca read the address on its own and then again with the box.
+void TestAccessibility::addressSelectedAfterItsFocus()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+    QVERIFY(openAbout());
+    QVERIFY(activate(fixture.aboutWindow()));
+    QWidget *from = modifiers ? static_cast<QWidget *>(about.picture) : about.ok;
+    from->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), from);
+
+    const FocusAndSelection events(about.address);
+    QTest::keyClick(from, Qt::Key_Tab, modifiers);
+    QCOMPARE(QApplication::focusWidget(), about.address);
+    QTRY_COMPARE(about.address->selectedText(), about.address->text());
+    const QString whole = u"selection 0-%1"_s.arg(about.address->text().size());
+    QCOMPARE(FocusAndSelection::seen, (QStringList{u"focus"_s, whole}));
 }
 
 namespace {
