@@ -348,11 +348,14 @@ STEPS = [
     Step("F1 opens About", keys("F1"), says=["О программе...", "диалог", "ОК"]),
     # The clock says nothing.
     Step("three idle seconds", [], silent=True, wait=3.0),
-    Step("Tab to the address", keys("Tab"), says=["Адрес автора", "k@kalor.test"],
-         once=["k@kalor"],
-         known="Orca reads the selected address a second time, one character short"),
+    # The address once and whole, selected: as Tab first selects it, and when it comes back to
+    # the selection it kept.
+    Step("Tab to the address", keys("Tab"), says=["Адрес автора", r"k@kalor\.test\b", "выделен"],
+         once=["k@kalor"]),
     Step("Tab to the picture", keys("Tab"), says=["Настенный термометр"]),
-    Step("Tab back to ОК", keys("Tab"), says=["ОК"]),
+    Step("Shift+Tab back to the address", keys("shift+Tab"),
+         says=["Адрес автора", r"k@kalor\.test\b", "выделен"], once=["k@kalor"]),
+    Step("Tab twice to ОК", keys("Tab", "Tab"), says=["Настенный термометр", "ОК"]),
     Step("Escape closes About, as Оk does", keys("Escape"), says=["Калорикон"]),
 ]
 
