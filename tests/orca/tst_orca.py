@@ -358,7 +358,8 @@ STEPS = [
     Step("Tab to the picture", keys("Tab"), says=["Настенный термометр"]),
     Step("Shift+Tab back to the address", keys("shift+Tab"),
          says=["Адрес автора", r"k@kalor\.test\b", "выделен"], once=["k@kalor"]),
-    Step("Tab twice to ОК", keys("Tab", "Tab"), says=["Настенный термометр", "ОК"]),
+    Step("Tab to the picture again", keys("Tab"), says=["Настенный термометр"]),
+    Step("Tab back to ОК", keys("Tab"), says=["ОК"]),
     Step("Escape closes About, as Оk does", keys("Escape"), says=["Калорикон"]),
 ]
 
