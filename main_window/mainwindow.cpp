@@ -2,6 +2,7 @@
 
 #include "conversion/inputlength.h"
 #include "conversion/routes.h"
+#include "main_window/accessiblemenubar.h"
 #include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
 #include "ui/spoken.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -210,6 +212,7 @@ void MainWindow::createControls()
 
 void MainWindow::createMenus()
 {
+    speakEntriesAsMenus(menuBar());
     QMenu *fileMenu = menuBar()->addMenu(withMnemonic(Texts::FileMenu));
     fileMenu->setObjectName(QStringLiteral("mnuFail"));
     QAction *exitAction =
@@ -225,6 +228,8 @@ void MainWindow::createMenus()
 
     keepFocusInMenus(fileMenu);
     keepFocusInMenus(helpMenu);
+    fileMenu->installEventFilter(this);
+    helpMenu->installEventFilter(this);
 
     // F10 opens the first menu, as in most desktop programs.
     auto *openMenu = new QAction(this);
@@ -260,6 +265,35 @@ void MainWindow::keepFocusInMenus(QMenu *menu)
             },
             Qt::QueuedConnection);
     });
+}
+
+// Right and Left open the next menu as F10 opens the first one: the menu named, none of its
+// items chosen until Down. Qt chose the first item at once, and Orca, told of the item straight
+// after the menu, said only the item and never which menu had opened.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (!menu || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const QAction *chosen = menu->activeAction();
+    if ((key != Qt::Key_Right && key != Qt::Key_Left) || (chosen && chosen->menu()))
+        return QMainWindow::eventFilter(watched, event);
+    const QList<QAction *> entries = menuBar()->actions();
+    const qsizetype here = entries.indexOf(menu->menuAction());
+    if (here < 0)
+        return QMainWindow::eventFilter(watched, event);
+    const qsizetype step = (key == Qt::Key_Right) != menu->isRightToLeft() ? 1 : -1;
+    for (qsizetype next = here + step;; next += step) {
+        QAction *entry = entries.at((next % entries.size() + entries.size()) % entries.size());
+        if (entry == menu->menuAction())
+            break;
+        if (entry->isVisible() && entry->isEnabled() && entry->menu()) {
+            menuBar()->setActiveAction(entry);
+            break;
+        }
+    }
+    return true;
 }
 
 std::optional<Scale> MainWindow::chosenScale(const QButtonGroup *buttons) const

@@ -30,6 +30,9 @@ signals:
     void aboutRequested();
     void exitConfirmed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     void createMenus();

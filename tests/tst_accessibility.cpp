@@ -58,6 +58,12 @@ private slots:
     void returnInInputStartsNewLine();
     void f10AndAltOpenTheMenus();
     void focusStaysInTheMenus();
+    void menuBarEntriesAreMenus();
+    void arrowsNameTheMenuTheyOpen_data();
+    void arrowsNameTheMenuTheyOpen();
+    void addressIsOneRunOfText();
+    void addressSelectedAfterItsFocus_data();
+    void addressSelectedAfterItsFocus();
     void screenReaderCallReturnsBeforeTheBox_data();
     void screenReaderCallReturnsBeforeTheBox();
 
@@ -569,6 +575,7 @@ void TestAccessibility::focusStaysInTheMenus()
     QTRY_VERIFY(main.fileMenu->isVisible());
     QTest::keyClick(main.fileMenu, Qt::Key_Right);
     QTRY_VERIFY(main.helpMenu->isVisible());
+    QTest::keyClick(main.helpMenu, Qt::Key_Down);
     QTest::qWait(50); // anything Qt still has queued
     QVERIFY2(FocusEvents::seen.contains(u"О программе"_s),
              qPrintable(FocusEvents::seen.join(u", ")));
@@ -578,6 +585,222 @@ void TestAccessibility::focusStaysInTheMenus()
     QTest::keyClick(window->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!main.helpMenu->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), main.input);
+}
+
+// «Файл» and «Помощь» are menus to a screen reader, each with the menu it opens as its child, in
+// one tree read downwards or upwards: Qt's own made them menu items, and a menu bar that kept them
+// as children only as such.
+void TestAccessibility::menuBarEntriesAreMenus()
+{
+    QMenuBar *menuBar = fixture.mainWindow()->menuBar();
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(menuBar);
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::MenuBar);
+    QCOMPARE(bar->childCount(), 2);
+    const std::pair<QMenu *, QString> menus[] = {{main.fileMenu, u"Файл"_s},
+                                                 {main.helpMenu, u"Помощь"_s}};
+    for (int i = 0; i < 2; ++i) {
+        const auto &[menu, name] = menus[i];
+        QAccessibleInterface *entry = bar->child(i);
+        QVERIFY(entry);
+        QCOMPARE(entry->object(), menu->menuAction());
+        QCOMPARE(entry->role(), QAccessible::PopupMenu);
+        QCOMPARE(entry->text(QAccessible::Name), name);
+        QCOMPARE(bar->indexOfChild(entry), i);
+        QCOMPARE(entry->parent(), bar);
+        QCOMPARE(entry->childCount(), 1);
+        QAccessibleInterface *opened = entry->child(0);
+        QVERIFY(opened);
+        QCOMPARE(opened->object(), menu);
+        QCOMPARE(entry->indexOfChild(opened), 0);
+        QCOMPARE(opened->parent(), entry);
+        QVERIFY(opened->childCount() > 0);
+        QCOMPARE(opened->child(0)->role(), QAccessible::MenuItem); // its items stay Qt's
+        QVERIFY(!entry->state().focused);
+        QVERIFY(entry->state().hasPopup);
+    }
+    QCOMPARE(bar->child(0)->child(0)->child(0)->text(QAccessible::Name), u"Выход"_s);
+
+    // Opened as a screen reader opens it, and then focused.
+    QAccessibleInterface *help = bar->child(1);
+    QVERIFY(help->actionInterface());
+    help->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(main.helpMenu->isVisible());
+    QVERIFY(help->state().focused);
+    QTest::keyClick(main.helpMenu, Qt::Key_Escape);
+    QTest::keyClick(menuBar, Qt::Key_Escape);
+    QTRY_VERIFY(!main.helpMenu->isVisible());
+}
+
+enum class MenuKey { F10, Down, Right, Left };
+Q_DECLARE_METATYPE(MenuKey)
+
+void TestAccessibility::arrowsNameTheMenuTheyOpen_data()
+{
+    QTest::addColumn<QList<MenuKey>>("keys");
+    QTest::addColumn<QString>("heardLast");
+    QTest::addColumn<QString>("afterDown");
+
+    using enum MenuKey;
+    QTest::newRow("F10") << QList{F10} << u"Файл"_s << u"Выход"_s;
+    QTest::newRow("F10, Right") << QList{F10, Right} << u"Помощь"_s << u"О программе"_s;
+    QTest::newRow("F10, Down, Right") << QList{F10, Down, Right} << u"Помощь"_s << u"О программе"_s;
+    QTest::newRow("F10, Right, Down, Left")
+        << QList{F10, Right, Down, Left} << u"Файл"_s << u"Выход"_s;
+    QTest::newRow("F10, Left: round to the last")
+        << QList{F10, Left} << u"Помощь"_s << u"О программе"_s;
+}
+
+// Whichever way a menu opens, the last the screen reader hears of is the menu itself, so that
+// it names it; Down then chooses its first item. When the first item was chosen at once, Orca
+// skipped the menu and said only the item.
+void TestAccessibility::arrowsNameTheMenuTheyOpen()
+{
+    QFETCH(QList<MenuKey>, keys);
+    QFETCH(QString, heardLast);
+    QFETCH(QString, afterDown);
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+    MainWindow *window = fixture.mainWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), main.input);
+    auto openMenu = [&] {
+        return main.fileMenu->isVisible()   ? main.fileMenu
+               : main.helpMenu->isVisible() ? main.helpMenu
+                                            : nullptr;
+    };
+    const FocusEvents focus;
+    for (MenuKey key : keys) {
+        switch (key) {
+        case MenuKey::F10:
+            QTest::keyClick(window, Qt::Key_F10);
+            break;
+        case MenuKey::Down:
+            QTest::keyClick(openMenu(), Qt::Key_Down);
+            break;
+        case MenuKey::Right:
+        case MenuKey::Left: {
+            QMenu *from = openMenu();
+            QTest::keyClick(from, key == MenuKey::Right ? Qt::Key_Right : Qt::Key_Left);
+            QTRY_VERIFY(openMenu() && openMenu() != from);
+            break;
+        }
+        }
+        QTRY_VERIFY(openMenu());
+    }
+    QTest::qWait(50); // anything Qt still has queued
+    QVERIFY(!FocusEvents::seen.isEmpty());
+    QCOMPARE(FocusEvents::seen.last(), heardLast);
+    QCOMPARE(openMenu()->activeAction(), nullptr);
+
+    QTest::keyClick(openMenu(), Qt::Key_Down);
+    QTRY_COMPARE(FocusEvents::seen.last(), afterDown);
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
+}
+
+// Orca reads a text box's line in the runs of its text attributes: an empty run at every offset
+// lost the address's last character («k@kalor.tes»).
+void TestAccessibility::addressIsOneRunOfText()
+{
+    QVERIFY(openAbout());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(about.address);
+    QVERIFY(face);
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    const QString address = about.address->text();
+    QCOMPARE(text->characterCount(), address.size());
+    QCOMPARE(text->text(0, text->characterCount()), address);
+    for (int offset = 0; offset < address.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end,
+                 qPrintable(u"offset %1 in the run %2-%3"_s.arg(offset).arg(start).arg(end)));
+    }
+    QVERIFY(face->state().readOnly);
+    QVERIFY(face->state().selectableText);
+
+    // Selected through the interface as through the box.
+    text->setSelection(0, 2, 7);
+    QCOMPARE(about.address->selectedText(), address.mid(2, 5));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(2, 7));
+    QCOMPARE(text->selectionCount(), 1);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+namespace {
+
+// What a screen reader is told of one object's focus and text selection, in order.
+class FocusAndSelection
+{
+public:
+    explicit FocusAndSelection(QObject *watched)
+    {
+        object = watched;
+        seen.clear();
+        previousHandler = QAccessible::installUpdateHandler(&record);
+    }
+    ~FocusAndSelection() { QAccessible::installUpdateHandler(previousHandler); }
+    FocusAndSelection(const FocusAndSelection &) = delete;
+    FocusAndSelection &operator=(const FocusAndSelection &) = delete;
+
+    static QStringList seen;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->object() != object)
+            return;
+        if (event->type() == QAccessible::Focus) {
+            seen.append(u"focus"_s);
+        } else if (event->type() == QAccessible::TextSelectionChanged) {
+            const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+            seen.append(u"selection %1-%2"_s.arg(selection->selectionStart())
+                            .arg(selection->selectionEnd()));
+        }
+    }
+
+    static QObject *object;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+QStringList FocusAndSelection::seen;
+QObject *FocusAndSelection::object = nullptr;
+
+} // namespace
+
+void TestAccessibility::addressSelectedAfterItsFocus_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Tab from ОК") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab from the picture") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// Tab selects the whole address, and a screen reader hears of it after the focus: told of the
+// selection first, Orca read the address on its own and then again with the box.
+void TestAccessibility::addressSelectedAfterItsFocus()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+    QVERIFY(openAbout());
+    QVERIFY(activate(fixture.aboutWindow()));
+    QWidget *from = modifiers ? static_cast<QWidget *>(about.picture) : about.ok;
+    from->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), from);
+
+    const FocusAndSelection events(about.address);
+    QTest::keyClick(from, Qt::Key_Tab, modifiers);
+    QCOMPARE(QApplication::focusWidget(), about.address);
+    QTRY_COMPARE(about.address->selectedText(), about.address->text());
+    const QString whole = u"selection 0-%1"_s.arg(about.address->text().size());
+    QCOMPARE(FocusAndSelection::seen, (QStringList{u"focus"_s, whole}));
 }
 
 namespace {

@@ -175,7 +175,7 @@ void TestProgram::addressKeepsSelectionInSightAfterTabbing()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
     QCOMPARE(QApplication::focusWidget(), about.address);
-    QCOMPARE(about.address->selectedText(), about.address->text());
+    QTRY_COMPARE(about.address->selectedText(), about.address->text()); // once it has the focus
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
     QVERIFY(QApplication::focusWidget() != about.address);
 

@@ -267,9 +267,6 @@ EXIT_QUESTION = r"Вы действительно хотите Выйти\?\?\?"
 SAME_SCALE = "Ошибка! Исходная температура одно и то же что и В чём нужен результат"
 LONG_INPUT = r"Ты чё решил узнать температуру солнца\?"
 LATIN_OK = r"\bOK\b"
-# Qt 6.4 reports the menu bar's entries as menu items, and its menu bar keeps only items and
-# separators as its children: Orca neither says «меню» nor names the menu the arrows move to.
-MENU_ROLE = "the menu bar's entries are menu items to Qt, not menus"
 
 STEPS = [
     # The focus starts in the input box; Tab goes once round the window. Of a group of option
@@ -324,17 +321,23 @@ STEPS = [
          says=[LONG_INPUT, "ОК"], not_says=[LATIN_OK]),
     Step("Return closes the warning", keys("Return"), says=["Исходная температура"]),
 
-    # Both menus, with the arrows, and nothing from the window while one is open.
+    # Both menus, with the arrows, and nothing from the window while one is open. Each menu is
+    # named as it opens, by F10 or by an arrow from the other one; Down chooses its first item.
+    # (AT-SPI has no plain «меню» for a Qt program: Orca says «всплывающее меню».)
     Step("F10 opens Файл", keys("F10"), says=["Файл", "меню"],
-         not_says=["Исходная температура", "Посчитать"], known=MENU_ROLE),
+         not_says=["Исходная температура", "Посчитать"]),
     Step("Down to Выход", keys("Down"), says=["Выход"],
          not_says=["Исходная температура", "Посчитать"]),
-    Step("Right to Помощь", keys("Right"), says=["Помощь", "меню", "О программе"],
-         not_says=["Исходная температура", "Посчитать", "По Цельсию"], known=MENU_ROLE),
+    Step("Right to Помощь", keys("Right"), says=["Помощь", "меню"],
+         not_says=["Исходная температура", "Посчитать", "По Цельсию", "Файл"]),
+    Step("Down to О программе", keys("Down"), says=["О программе"],
+         not_says=["Исходная температура", "Посчитать"]),
     # The only item: Down stays on it.
-    Step("Down in Помощь", keys("Down"), not_says=["Исходная температура", "Посчитать"]),
-    Step("Left back to Файл", keys("Left"), says=["Файл", "меню", "Выход"],
-         not_says=["Исходная температура", "Посчитать", "По Цельсию"], known=MENU_ROLE),
+    Step("Down again in Помощь", keys("Down"), not_says=["Исходная температура", "Посчитать"]),
+    Step("Left back to Файл", keys("Left"), says=["Файл", "меню"],
+         not_says=["Исходная температура", "Посчитать", "По Цельсию", "Помощь"]),
+    Step("Down to Выход again", keys("Down"), says=["Выход"],
+         not_says=["Исходная температура", "Посчитать"]),
     Step("Escape twice: back in the input box", keys("Escape", "Escape"),
          says=["Исходная температура"]),
 
@@ -348,10 +351,14 @@ STEPS = [
     Step("F1 opens About", keys("F1"), says=["О программе...", "диалог", "ОК"]),
     # The clock says nothing.
     Step("three idle seconds", [], silent=True, wait=3.0),
-    Step("Tab to the address", keys("Tab"), says=["Адрес автора", "k@kalor.test"],
-         once=["k@kalor"],
-         known="Orca reads the selected address a second time, one character short"),
+    # The address once and whole, selected: as Tab first selects it, and when it comes back to
+    # the selection it kept.
+    Step("Tab to the address", keys("Tab"), says=["Адрес автора", r"k@kalor\.test\b", "выделен"],
+         once=["k@kalor"]),
     Step("Tab to the picture", keys("Tab"), says=["Настенный термометр"]),
+    Step("Shift+Tab back to the address", keys("shift+Tab"),
+         says=["Адрес автора", r"k@kalor\.test\b", "выделен"], once=["k@kalor"]),
+    Step("Tab to the picture again", keys("Tab"), says=["Настенный термометр"]),
     Step("Tab back to ОК", keys("Tab"), says=["ОК"]),
     Step("Escape closes About, as Оk does", keys("Escape"), says=["Калорикон"]),
 ]

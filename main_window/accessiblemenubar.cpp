@@ -1,0 +1,166 @@
+#include "accessiblemenubar.h"
+
+#include <QAccessibleWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace {
+
+const char *const SpokenAsMenus = "kalorikonEntriesSpokenAsMenus";
+
+bool entriesSpokenAsMenus(const QMenuBar *menuBar)
+{
+    return menuBar && menuBar->property(SpokenAsMenus).toBool();
+}
+
+// «&Файл» as said: an ampersand marks the letter after it, two stand for one.
+QString withoutMnemonic(const QString &caption)
+{
+    QString said;
+    said.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        said.append(caption[i]);
+    }
+    return said;
+}
+
+// An entry of the menu bar: a menu, named by its title, whose one child is the menu it opens (the
+// menu names it as its parent already). Qt's own interface for the entry is a menu item, which
+// the AT-SPI bridge cannot call a menu; its popup menu is the nearest role it has.
+class AccessibleMenuEntry : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleMenuEntry(QMenuBar *menuBar, QAction *entry) : bar(menuBar), action(entry) {}
+
+    bool isValid() const override { return bar && action && action->menu(); }
+    QObject *object() const override { return action; }
+    QWindow *window() const override { return bar ? bar->window()->windowHandle() : nullptr; }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(bar);
+    }
+    int childCount() const override { return isValid() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && isValid() ? QAccessible::queryAccessibleInterface(action->menu())
+                                       : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return isValid() && child && child->object() == action->menu() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name && action ? withoutMnemonic(action->text()) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect place = bar->actionGeometry(action);
+        return place.translated(bar->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QAccessible::Role role() const override { return QAccessible::PopupMenu; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.focused = bar->activeAction() == action;
+        state.invisible = !bar->isVisible() || !action->isVisible();
+        state.disabled = !action->isEnabled();
+        state.hasPopup = true;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    // Opened as a click on it opens it.
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction() && isValid())
+            bar->setActiveAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QMenuBar> bar;
+    QPointer<QAction> action;
+};
+
+// The menu bar with those entries as its children: Qt's own counts only menu items and separators
+// as its children, and an entry that is a menu would fall out of its tree.
+class AccessibleMenuBar : public QAccessibleWidget
+{
+public:
+    explicit AccessibleMenuBar(QMenuBar *menuBar) : QAccessibleWidget(menuBar, QAccessible::MenuBar)
+    {}
+
+    int childCount() const override { return int(menuBar()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> entries = menuBar()->actions();
+        if (index < 0 || index >= entries.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(entries.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(menuBar()->actions().indexOf(qobject_cast<QAction *>(child->object())))
+                     : -1;
+    }
+
+private:
+    QMenuBar *menuBar() const { return static_cast<QMenuBar *>(widget()); }
+};
+
+QMenuBar *menuBarOfEntry(QAction *action)
+{
+    if (!action || !action->menu())
+        return nullptr;
+    for (QObject *shownIn : action->associatedObjects()) {
+        auto *menuBar = qobject_cast<QMenuBar *>(shownIn);
+        if (entriesSpokenAsMenus(menuBar))
+            return menuBar;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *accessibleMenuBarPart(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView("QMenuBar")) {
+        auto *menuBar = qobject_cast<QMenuBar *>(object);
+        return entriesSpokenAsMenus(menuBar) ? new AccessibleMenuBar(menuBar) : nullptr;
+    }
+    if (className == QLatin1StringView("QAction")) {
+        auto *action = qobject_cast<QAction *>(object);
+        if (QMenuBar *menuBar = menuBarOfEntry(action))
+            return new AccessibleMenuEntry(menuBar, action);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void speakEntriesAsMenus(QMenuBar *menuBar)
+{
+    [[maybe_unused]] static const bool installed =
+        (QAccessible::installFactory(accessibleMenuBarPart), true);
+    menuBar->setProperty(SpokenAsMenus, true);
+}
