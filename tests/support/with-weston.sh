@@ -17,7 +17,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 # A runtime folder of its own for the socket, and a configuration that leaves out what a test
-# does not want: the on-screen keyboard weston offers for text fields, and animations.
+# does not want: the on-screen keyboard weston offers for text fields, animations, and the lock
+# screen weston shows after five idle minutes.
 home=$(mktemp -d)
 weston=
 cleanup() {
@@ -29,6 +30,7 @@ mkdir -m 700 "$home/runtime"
 cat >"$home/weston.ini" <<'EOF'
 [core]
 shell=desktop-shell.so
+idle-time=0
 
 [shell]
 animation=none
