@@ -76,13 +76,17 @@ private slots:
     void maximizeAndFullScreenAreDeclined();
 
 private:
-    // F1 typed on the compositor, until the About window is up and has the keyboard.
+    // F1 typed on the compositor, until the About window is up and has the keyboard. Its first
+    // show makes the window and its surface, which takes seconds on a busy machine.
     bool showAbout()
     {
-        return pressKeys(u"F1"_s) && QTest::qWaitFor([this] {
-                   return fixture.aboutWindow() && fixture.aboutWindow()->isVisible() &&
-                          QApplication::activeWindow() == fixture.aboutWindow();
-               }) &&
+        return pressKeys(u"F1"_s) &&
+               QTest::qWaitFor(
+                   [this] {
+                       return fixture.aboutWindow() && fixture.aboutWindow()->isVisible() &&
+                              QApplication::activeWindow() == fixture.aboutWindow();
+                   },
+                   20000) &&
                fixture.about.find(fixture.aboutWindow());
     }
 
@@ -101,6 +105,10 @@ void TestWayland::initTestCase()
              qPrintable(u"platform %1, not wayland"_s.arg(QGuiApplication::platformName())));
     QVERIFY2(!qEnvironmentVariableIsEmpty("KALORIKON_WESTON_X11_WINDOW"),
              "run under tests/support/with-weston.sh");
+    // Weston's output window takes the X keyboard once, before any window of ours is there: as it
+    // takes it, weston hands the keyboard to its windows anew, and a key typed at that moment
+    // could be lost.
+    QVERIFY(onCompositor({}));
 }
 
 void TestWayland::init()
