@@ -2,6 +2,7 @@
 
 #include "about_window/aboutwindow.h"
 #include "main_window/mainwindow.h"
+#include "ui/desktopwindow.h"
 
 #include <QScreen>
 
@@ -77,6 +78,7 @@ void Program::showMainWindow()
 {
     if (!currentMain) {
         currentMain = new MainWindow(seams.showMessage);
+        DesktopWindow::holdFixedSize(currentMain);
         connect(currentMain, &MainWindow::aboutRequested, this, &Program::showAboutWindow);
         connect(currentMain, &MainWindow::exitConfirmed, this, &Program::exitProgram);
         connect(currentMain, &QObject::destroyed, this, &Program::mainWindowClosed);
@@ -88,6 +90,7 @@ void Program::showAboutWindow()
 {
     if (!currentAbout) {
         currentAbout = new AboutWindow(seams.timeOfDay);
+        DesktopWindow::holdFixedSize(currentAbout);
         if (currentMain && currentMain->isVisible())
             placeBeside(currentAbout, currentMain);
         connect(currentAbout, &AboutWindow::okClicked, this, &Program::showMainWindow);
