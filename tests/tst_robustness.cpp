@@ -4,6 +4,9 @@
 #include "support/memory.h"
 #include "support/programfixture.h"
 
+#include <QTextBlock>
+#include <QTextLayout>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,6 +36,7 @@ private slots:
 
     void longPasteWarnsOnceAndConverts_data();
     void longPasteWarnsOnceAndConverts();
+    void tooManyBlanksForALineLeaveTheBoxUnwrapped();
     void extremeResultShownWhole_data();
     void extremeResultShownWhole();
     void thousandOpenCloseCyclesLeaveNothingBehind();
@@ -73,6 +77,27 @@ void TestRobustness::longPasteWarnsOnceAndConverts()
     main.chooseScales(Scale::Celsius, Scale::Fahrenheit);
     main.pressCalculate();
     QCOMPARE(main.result->text(), result);
+}
+
+// The box wraps its lines, except where a line would end in more blanks than Qt can count
+// (65535): such a text is laid out as one line, and the next text wraps again.
+void TestRobustness::tooManyBlanksForALineLeaveTheBoxUnwrapped()
+{
+    const auto lines = [this] {
+        QCoreApplication::processEvents(); // the layout may wait for the event loop
+        return main.input->document()->firstBlock().layout()->lineCount();
+    };
+    const QString wraps = QString(40, u'7');
+
+    main.input->setPlainText(wraps);
+    QCOMPARE_GT(lines(), 1);
+    main.input->setPlainText(QString(0xffff, u' ') + u"-40"_s);
+    QCOMPARE_GT(lines(), 1);
+    main.input->setPlainText(QString(0x10000, u' ') + u"-40"_s);
+    QCOMPARE(lines(), 1);
+    QCOMPARE(main.input->toPlainText().size(), 0x10000 + 3);
+    main.input->setPlainText(wraps);
+    QCOMPARE_GT(lines(), 1);
 }
 
 // Whatever the route makes of an extreme number, the window shows all of it, smaller where it is
