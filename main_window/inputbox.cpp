@@ -14,12 +14,12 @@ constexpr qsizetype LargePaste = 4096;
 // pasted megabyte of blanks froze the window.
 constexpr qsizetype MostTrailingBlanks = 0xffff;
 
-bool hasRunOfBlanksLongerThan(const QTextDocument &document, qsizetype limit)
+bool hasRunOfBlanksLongerThan(QStringView text, qsizetype limit)
 {
-    if (document.characterCount() <= limit)
+    if (text.size() <= limit)
         return false;
     qsizetype run = 0;
-    for (const QChar character : document.toPlainText()) {
+    for (const QChar character : text) {
         run = character.isSpace() ? run + 1 : 0;
         if (run > limit)
             return true;
@@ -50,9 +50,11 @@ InputBox::InputBox(QWidget *parent) : QPlainTextEdit(parent)
 // anyone reads in the box, and it stays whole and reachable with the cursor.
 void InputBox::fitWrapToText()
 {
-    const QTextOption::WrapMode wrap = hasRunOfBlanksLongerThan(*document(), MostTrailingBlanks)
-                                           ? QTextOption::NoWrap
-                                           : QTextOption::WrapAnywhere;
+    const QTextOption::WrapMode wrap =
+        document()->characterCount() > MostTrailingBlanks &&
+                hasRunOfBlanksLongerThan(document()->toPlainText(), MostTrailingBlanks)
+            ? QTextOption::NoWrap
+            : QTextOption::WrapAnywhere;
     if (wordWrapMode() != wrap)
         setWordWrapMode(wrap);
 }
@@ -70,6 +72,10 @@ void InputBox::insertFromMimeData(const QMimeData *source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    // Qt can lay a text out before the document tells of the change: a paste that brings too
+    // many blanks for a line is unwrapped first.
+    if (hasRunOfBlanksLongerThan(source->text(), MostTrailingBlanks))
+        setWordWrapMode(QTextOption::NoWrap);
     // The document keeps every text an edit removed or inserted, for as long as its undo history
     // could want it, and only while the history is off does it give that memory back: pasting a
     // megabyte over a megabyte grew the program by 2 MB each time, for good. A large paste is

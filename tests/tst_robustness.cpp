@@ -4,6 +4,7 @@
 #include "support/memory.h"
 #include "support/programfixture.h"
 
+#include <QClipboard>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -83,21 +84,21 @@ void TestRobustness::longPasteWarnsOnceAndConverts()
 // (65535): such a text is laid out as one line, and the next text wraps again.
 void TestRobustness::tooManyBlanksForALineLeaveTheBoxUnwrapped()
 {
-    const auto lines = [this] {
+    const auto pasteOver = [this](const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(main.input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(main.input, Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents(); // the layout may wait for the event loop
         return main.input->document()->firstBlock().layout()->lineCount();
     };
     const QString wraps = QString(40, u'7');
+    const QString tooManyBlanks = QString(0x10000, u' ') + u"-40"_s;
 
-    main.input->setPlainText(wraps);
-    QCOMPARE_GT(lines(), 1);
-    main.input->setPlainText(QString(0xffff, u' ') + u"-40"_s);
-    QCOMPARE_GT(lines(), 1);
-    main.input->setPlainText(QString(0x10000, u' ') + u"-40"_s);
-    QCOMPARE(lines(), 1);
-    QCOMPARE(main.input->toPlainText().size(), 0x10000 + 3);
-    main.input->setPlainText(wraps);
-    QCOMPARE_GT(lines(), 1);
+    QCOMPARE_GT(pasteOver(wraps), 1);
+    QCOMPARE_GT(pasteOver(QString(0xffff, u' ') + u"-40"_s), 1);
+    QCOMPARE(pasteOver(tooManyBlanks), 1);
+    QCOMPARE(main.input->toPlainText(), tooManyBlanks);
+    QCOMPARE_GT(pasteOver(wraps), 1);
 }
 
 // Whatever the route makes of an extreme number, the window shows all of it, smaller where it is
