@@ -68,8 +68,8 @@ void TestWindowManager::init()
     QTRY_VERIFY(X11Desktop::isManaged(fixture.mainWindow()));
     // And Qt has heard where it was put, as it has long before a user presses F1 (kwin tells a
     // moment later than the others).
-    QTRY_VERIFY(
-        X11Desktop::frameGeometry(fixture.mainWindow()).contains(fixture.mainWindow()->geometry()));
+    QTRY_VERIFY(X11Desktop::outerFrameGeometry(fixture.mainWindow())
+                    .contains(fixture.mainWindow()->geometry()));
 }
 
 // The window manager drops the state each time the window is hidden, and Qt writes the window's

@@ -147,9 +147,21 @@ inline xcb_window_t frame(QWidget *window)
     }
 }
 
+// The window manager's frame window, borders it draws nothing in included (mutter 48 has 10 to
+// 14 pixels of them, for grabbing).
+inline QRect outerFrameGeometry(QWidget *window)
+{
+    const xcb_window_t frame = X11Desktop::frame(window);
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), frame), nullptr));
+    if (!geometry)
+        return {};
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                 geometry->height + 2 * geometry->border_width);
+}
+
 // The window with its frame, as the screen shows it: the window where the server has it, widened
-// by the frame the window manager says it drew (_NET_FRAME_EXTENTS). The frame's own X window
-// can reach beyond that: mutter 48's has borders of 10 to 14 pixels one can grab but not see.
+// by the frame the window manager says it drew (_NET_FRAME_EXTENTS).
 inline QRect frameGeometry(QWidget *window)
 {
     Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
