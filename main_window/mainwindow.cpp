@@ -171,9 +171,6 @@ void MainWindow::createControls()
     // The box is small: its lines wrap, and scroll bars would take half of it.
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Qt's default wrap looks for a word boundary before breaking anywhere, which is quadratic
-    // in the length of a word: a pasted megabyte of digits took minutes. Numbers have no words.
-    input->setWordWrapMode(QTextOption::WrapAnywhere);
     input->setAccessibleName(Texts::Spoken::Input.toString());
     calculateButton =
         place(new QPushButton(Texts::Calculate.toString(), sourceFrame), Layout::CalculateButton);

@@ -4,6 +4,10 @@
 #include "support/memory.h"
 #include "support/programfixture.h"
 
+#include <QClipboard>
+#include <QTextBlock>
+#include <QTextLayout>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,6 +37,7 @@ private slots:
 
     void longPasteWarnsOnceAndConverts_data();
     void longPasteWarnsOnceAndConverts();
+    void tooManyBlanksForALineLeaveTheBoxUnwrapped();
     void extremeResultShownWhole_data();
     void extremeResultShownWhole();
     void thousandOpenCloseCyclesLeaveNothingBehind();
@@ -73,6 +78,27 @@ void TestRobustness::longPasteWarnsOnceAndConverts()
     main.chooseScales(Scale::Celsius, Scale::Fahrenheit);
     main.pressCalculate();
     QCOMPARE(main.result->text(), result);
+}
+
+// The box wraps its lines, except where a line would end in more blanks than Qt can count
+// (65535): such a text is laid out as one line, and the next text wraps again.
+void TestRobustness::tooManyBlanksForALineLeaveTheBoxUnwrapped()
+{
+    const auto pasteOver = [this](const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(main.input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(main.input, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents(); // the layout may wait for the event loop
+        return main.input->document()->firstBlock().layout()->lineCount();
+    };
+    const QString wraps = QString(40, u'7');
+    const QString tooManyBlanks = QString(0x10000, u' ') + u"-40"_s;
+
+    QCOMPARE_GT(pasteOver(wraps), 1);
+    QCOMPARE_GT(pasteOver(QString(0xffff, u' ') + u"-40"_s), 1);
+    QCOMPARE(pasteOver(tooManyBlanks), 1);
+    QCOMPARE(main.input->toPlainText(), tooManyBlanks);
+    QCOMPARE_GT(pasteOver(wraps), 1);
 }
 
 // Whatever the route makes of an extreme number, the window shows all of it, smaller where it is

@@ -68,8 +68,8 @@ void TestWindowManager::init()
     QTRY_VERIFY(X11Desktop::isManaged(fixture.mainWindow()));
     // And Qt has heard where it was put, as it has long before a user presses F1 (kwin tells a
     // moment later than the others).
-    QTRY_VERIFY(
-        X11Desktop::frameGeometry(fixture.mainWindow()).contains(fixture.mainWindow()->geometry()));
+    QTRY_VERIFY(X11Desktop::outerFrameGeometry(fixture.mainWindow())
+                    .contains(fixture.mainWindow()->geometry()));
 }
 
 // The window manager drops the state each time the window is hidden, and Qt writes the window's
@@ -244,8 +244,7 @@ void TestWindowManager::aboutComesBackWhereItWasLeft()
     const QPoint opened = X11Desktop::frameGeometry(window).topLeft();
     const QPoint openedAsQtSaw = window->frameGeometry().topLeft();
     // Somewhere else on the screen, the whole window on it (xfwm4 pulls a window that sticks
-    // out back in as it shows it). Moved is where the window manager puts the frame: mutter's
-    // frames reach a pixel beyond what it draws, and it places what it draws.
+    // out back in as it shows it). Moved is where the window manager puts the frame it draws.
     const QPoint asked(opened.x() >= 200 ? opened.x() - 160 : opened.x() + 160,
                        opened.y() >= 200 ? opened.y() - 120 : opened.y() + 120);
     X11Desktop::moveFrame(window, asked);

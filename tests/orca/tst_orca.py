@@ -168,13 +168,29 @@ class Desktop:
                                  self.log_of("speech-dispatcher"))
             time.sleep(0.1)
 
+    def russian_locale(self):
+        """Orca's environment in a Russian locale of this run's own, as a Russian user's desktop
+        has: Orca 48 takes the names of roles («переключатель», «текст») from AT-SPI's C library,
+        whose translations C.UTF-8 leaves unread whatever LANGUAGE says. Made with localedef
+        from the sources of Debian's locales, into the run's home, so no root is needed."""
+        locales = os.path.join(self.home, "locale")
+        os.makedirs(locales)
+        made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                               os.path.join(locales, "ru_RU.UTF-8")],
+                              capture_output=True, text=True)
+        if made.returncode not in (0, 1):  # 1: made, with warnings
+            raise SetUpError("localedef could not make ru_RU.UTF-8:\n" + made.stdout + made.stderr)
+        env = dict(self.env)
+        env.update({"LOCPATH": locales, "LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8"})
+        return env
+
     def screen_reader(self):
         command = ["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"), self.speech.path,
                    "--replace"]
         debug = os.environ.get("KALORIKON_ORCA_DEBUG")
         if debug:  # Orca's whole debug output, for a closer look at a failure
             command += ["--debug-file", debug]
-        orca = self.start("orca", command)
+        orca = self.start("orca", command, env=self.russian_locale())
         # Orca says that it is on once it listens.
         said = self.speech.listen(timeout=20, first_word=20)
         if orca.poll() is not None or not said:
@@ -432,9 +448,10 @@ if __name__ == "__main__":
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    for tool in ("openbox", "xdotool", "xprop", "/usr/bin/orca", "speech-dispatcher"):
-        if not shutil.which(tool):
+    for tool in ("openbox", "xdotool", "xprop", "/usr/bin/orca", "speech-dispatcher",
+                 "localedef", "/usr/share/i18n/locales/ru_RU"):
+        if not (shutil.which(tool) or os.path.isfile(tool)):
             print("tst_orca: %s is needed (Debian: orca, speech-dispatcher, espeak-ng, openbox, "
-                  "xdotool, x11-utils)" % tool, file=sys.stderr)
+                  "xdotool, x11-utils, locales)" % tool, file=sys.stderr)
             sys.exit(2)
     sys.exit(run(os.path.abspath(sys.argv[1])))

@@ -149,8 +149,9 @@ inline xcb_window_t frame(QWidget *window)
     }
 }
 
-// The window with its frame, on the screen.
-inline QRect frameGeometry(QWidget *window)
+// The window manager's frame window, borders it draws nothing in included (mutter 48 has 10 to
+// 14 pixels of them, for grabbing).
+inline QRect outerFrameGeometry(QWidget *window)
 {
     const xcb_window_t frame = X11Desktop::frame(window);
     Reply<xcb_get_geometry_reply_t> geometry(
@@ -159,6 +160,24 @@ inline QRect frameGeometry(QWidget *window)
         return {};
     return QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
                  geometry->height + 2 * geometry->border_width);
+}
+
+// The window with its frame, as the screen shows it: the window where the server has it, widened
+// by the frame the window manager says it drew (_NET_FRAME_EXTENTS).
+inline QRect frameGeometry(QWidget *window)
+{
+    Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), id(window), root(), 0, 0), nullptr));
+    Reply<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), id(window)), nullptr));
+    if (!place || !size)
+        return {};
+    QRect shown(place->dst_x, place->dst_y, size->width, size->height);
+    const QList<quint32> extents =
+        property(id(window), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL); // left, right, top, bottom
+    if (extents.size() == 4)
+        shown.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+    return shown;
 }
 
 // Sends the window manager a client message about the window, as pagers, task bars and title
