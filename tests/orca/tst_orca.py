@@ -284,6 +284,23 @@ SAME_SCALE = "Ошибка! Исходная температура одно и 
 LONG_INPUT = r"Ты чё решил узнать температуру солнца\?"
 LATIN_OK = r"\bOK\b"
 
+
+def orca_major_version():
+    try:
+        said = subprocess.run(["orca", "--version"], capture_output=True, text=True,
+                              timeout=30).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        return 0
+    match = re.search(r"(\d+)\.\d+", said)
+    return int(match.group(1)) if match else 0
+
+
+# Orca 48 names a radio button's group again with every button it comes to, unless the button
+# is a "member of" the group, an AT-SPI relation Qt has no way to give; Orca 43 names it once,
+# on entering the group.
+GROUP_NAMED_AGAIN = ("Orca 48 names the target group with every button: Qt gives no 'member of' "
+                     "relation" if orca_major_version() >= 48 else None)
+
 STEPS = [
     # The focus starts in the input box; Tab goes once round the window. Of a group of option
     # buttons Tab visits one, the arrows the others.
@@ -292,7 +309,8 @@ STEPS = [
     Step("Tab to Посчитать", keys("Tab"), says=["Посчитать"], not_says=[SOURCE_FRAME]),
     # The target group is named once, on entering it.
     Step("Tab into the target group, on Реомюр", keys("Tab"),
-         says=[TARGET_FRAME, "По Реомюру", "Шкала результата"], once=[TARGET_FRAME]),
+         says=[TARGET_FRAME, "По Реомюру", "Шкала результата"], once=[TARGET_FRAME],
+         known=GROUP_NAMED_AGAIN),
     Step("Tab to the result", keys("Tab"), says=["Результат"], not_says=[TARGET_FRAME]),
     Step("Tab back to the input box", keys("Tab"), says=["Исходная температура", "текст"]),
 
@@ -303,9 +321,12 @@ STEPS = [
     Step("Tab to Посчитать, past the other source buttons", keys("Tab"), says=["Посчитать"],
          not_says=[SOURCE_FRAME]),
     Step("Tab into the target group", keys("Tab"), says=[TARGET_FRAME, "По Реомюру"],
-         once=[TARGET_FRAME]),
-    Step("Up to По Кельвину", keys("Up"), says=["По Кельвину"], not_says=[TARGET_FRAME]),
-    Step("Up to F*", keys("Up"), says=["По Фаренгейту"], not_says=[TARGET_FRAME]),
+         once=[TARGET_FRAME],
+         known=GROUP_NAMED_AGAIN),
+    Step("Up to По Кельвину", keys("Up"), says=["По Кельвину"], not_says=[TARGET_FRAME],
+         known=GROUP_NAMED_AGAIN),
+    Step("Up to F*", keys("Up"), says=["По Фаренгейту"], not_says=[TARGET_FRAME],
+         known=GROUP_NAMED_AGAIN),
     Step("Space chooses it", keys("space"), says=["выбрано"], not_says=[TARGET_FRAME]),
     Step("Shift+Tab back to Посчитать", keys("shift+Tab"), says=["Посчитать"],
          not_says=[SOURCE_FRAME]),
@@ -324,8 +345,10 @@ STEPS = [
 
     # C* on both sides: the error box, with a Russian «ОК».
     Step("Tab into the target group, on F*", keys("Tab"), says=[TARGET_FRAME, "По Фаренгейту"],
-         once=[TARGET_FRAME]),
-    Step("Up to C*, chosen", keys("Up"), says=["По Цельсию"], not_says=[TARGET_FRAME]),
+         once=[TARGET_FRAME],
+         known=GROUP_NAMED_AGAIN),
+    Step("Up to C*, chosen", keys("Up"), says=["По Цельсию"], not_says=[TARGET_FRAME],
+         known=GROUP_NAMED_AGAIN),
     Step("Shift+Tab to Посчитать", keys("shift+Tab"), says=["Посчитать"]),
     Step("Space: the error box", keys("space"), says=[SAME_SCALE, "ОК"], not_says=[LATIN_OK]),
     Step("Return closes the error box", keys("Return"), says=["Посчитать"]),
