@@ -37,11 +37,25 @@ private slots:
     void noMaximizeOrMinimizeOffered();
 
 private:
-    // F1, until the window manager has placed the window and shows it.
+    // F1, until the window manager shows the window and has done placing it. kwin marks a
+    // window shown while its frame is still at the screen's corner, and moves the frame to its
+    // place a moment later (under load, more than 100 ms later): a place read in between is
+    // one the user never sees the window settle at.
     bool showAbout()
     {
-        return fixture.pressF1() &&
-               QTest::qWaitFor([this] { return X11Desktop::isManaged(fixture.aboutWindow()); });
+        if (!fixture.pressF1() ||
+            !QTest::qWaitFor([this] { return X11Desktop::isManaged(fixture.aboutWindow()); }))
+            return false;
+        AboutWindow *window = fixture.aboutWindow();
+        QPoint last = X11Desktop::frameGeometry(window).topLeft();
+        for (int look = 0; look < 25; ++look) {
+            QTest::qWait(200);
+            const QPoint now = X11Desktop::frameGeometry(window).topLeft();
+            if (now == last)
+                return true;
+            last = now;
+        }
+        return false;
     }
 
     // «Оk», until the window manager has let the window go: withdrawn, and out of its frame, as
