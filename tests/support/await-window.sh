@@ -5,10 +5,8 @@
 #   await-window.sh TITLE command [args...]
 set -uo pipefail
 
-# xvfb-run -a starts looking at :99, as every other xvfb-run on the machine does; a server there
-# that is still going down can take a new program's first connection. So start elsewhere.
 # shellcheck disable=SC2016 # expanded by the inner shell
-exec dbus-run-session -- xvfb-run -a -n $((200 + RANDOM % 700)) -s '-screen 0 1280x1024x24' \
+exec "$(dirname "$0")/x11-session.sh" \
     bash -c '
     title=$1
     shift
