@@ -34,20 +34,20 @@ class Server:
     """An Xvfb of our own, and a connection that watches every window on it."""
 
     def __init__(self):
-        self.number = next(n for n in range(70, 170) if not os.path.exists(f"/tmp/.X{n}-lock"))
-        self.name = f":{self.number}"
+        # The server picks a free display number and writes it once it accepts connections.
+        reader, writer = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", self.name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
-            stderr=subprocess.DEVNULL)
-        for _ in range(200):
-            try:
-                self.display = display.Display(self.name)
-                break
-            except Exception:
-                time.sleep(0.025)
-        else:
+            ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             "-noreset"],
+            stderr=subprocess.DEVNULL, pass_fds=(writer,))
+        os.close(writer)
+        with os.fdopen(reader) as answer:
+            number = answer.readline().strip()
+        if not number:
             self.process.kill()
             sys.exit("Xvfb did not start")
+        self.name = f":{number}"
+        self.display = display.Display(self.name)
         self.root = self.display.screen().root
         self.damage_event = self.display.query_extension("DAMAGE").first_event + damage.DamageNotifyCode
         self.display.damage_query_version()

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Runs a command as a desktop starts its programs: inside a D-Bus session, on an X server of its
-# own (Xvfb, 1280×1024).
+# own (Xvfb, 1280×1024, at a display number the server chose: see xvfb.sh).
 #   x11-session.sh command [args...]
-#
-# xvfb-run -a takes the first display number without a lock file, from :99 up, and the server
-# the last test ran on can still hold that number's socket for a moment after its lock file is
-# gone: the next test's window manager then connects to a server going down ("Failed to open the
-# display"). Starting each run at a number of its own keeps one run off the last one's server.
-exec dbus-run-session -- xvfb-run -a -n $((200 + RANDOM % 700)) -s '-screen 0 1280x1024x24' "$@"
+set -euo pipefail
+
+if [ -z "${KALORIKON_X11_SESSION:-}" ]; then
+    KALORIKON_X11_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+unset KALORIKON_X11_SESSION
+
+# shellcheck source=xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb 1280x1024x24
+trap 'kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true' EXIT
+status=0
+"$@" || status=$?
+exit $status
