@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -35,6 +37,8 @@ private slots:
     void aboutComesBackWhereItWasLeft();
     void noMaximizeOrMinimizeOffered_data();
     void noMaximizeOrMinimizeOffered();
+    void fullScreenIsDeclined_data();
+    void fullScreenIsDeclined();
 
 private:
     // F1, until the window manager shows the window and has done placing it. kwin marks a
@@ -339,6 +343,43 @@ void TestWindowManager::noMaximizeOrMinimizeOffered()
                          Continue);
         QVERIFY2(!actions.contains(u"_NET_WM_ACTION_MINIMIZE"_s), qPrintable(offered));
     }
+}
+
+void TestWindowManager::fullScreenIsDeclined_data()
+{
+    QTest::addColumn<bool>("aboutWindow");
+
+    QTest::newRow("main window") << false;
+    QTest::newRow("About") << true;
+}
+
+// The full-screen command of a window manager's window menu (icewm's, xfwm4's), sent as that menu
+// sends it (EWMH _NET_WM_STATE, add): the window leaves that state and is drawn at its own size
+// again, where it was, not stretched over the screen with its controls in a corner.
+void TestWindowManager::fullScreenIsDeclined()
+{
+    QFETCH(bool, aboutWindow);
+
+    if (aboutWindow)
+        QVERIFY(showAbout());
+    QWidget *window =
+        aboutWindow ? static_cast<QWidget *>(fixture.aboutWindow()) : fixture.mainWindow();
+    const QRect before = X11Desktop::frameGeometry(window);
+    const QSize size = window->size();
+
+    constexpr quint32 Add = 1, FromUser = 2;
+    QSignalSpy stateChanges(window->windowHandle(), &QWindow::windowStateChanged);
+    X11Desktop::tellWindowManager(
+        window, "_NET_WM_STATE",
+        {Add, X11Desktop::atom("_NET_WM_STATE_FULLSCREEN"), XCB_ATOM_NONE, FromUser});
+    // Qt hears of the full screen and asks to leave it; some window managers refuse the state
+    // to a window of fixed size in the first place.
+    [[maybe_unused]] const bool left =
+        QTest::qWaitFor([&stateChanges] { return stateChanges.size() >= 2; }, 3000);
+    QTRY_VERIFY(!X11Desktop::netWmState(window).contains(u"_NET_WM_STATE_FULLSCREEN"_s));
+    QTRY_COMPARE(window->size(), size);
+    QTRY_COMPARE(X11Desktop::frameGeometry(window), before);
+    QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
 }
 
 QTEST_MAIN(TestWindowManager)

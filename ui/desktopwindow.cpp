@@ -285,6 +285,54 @@ private:
     bool restoring = false;
 };
 
+// A window manager's full-screen command (in the window menus of icewm and xfwm4, whatever the
+// window's size hints say) would stretch the fixed layout over the screen, the controls in its
+// corner. The window asks at once to leave that state, as it never offers to maximize, and goes
+// back to where it was at its own size: Qt would put it where it last saw it go full screen by
+// its own doing, which for a window manager's command is nowhere it has been.
+class NoFullScreen : public QObject
+{
+public:
+    explicit NoFullScreen(QWidget *held) : QObject(held), window(held)
+    {
+        held->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            // At its own size only: the full screen's size and place come before or after the
+            // state, as the window manager sends them.
+            if (!(window->windowState() & Qt::WindowFullScreen) &&
+                window->size() == window->minimumSize() && window->isVisible())
+                normal = window->geometry();
+            break;
+        case QEvent::WindowStateChange:
+            if (window->windowState() & Qt::WindowFullScreen) {
+                // Asked from the event loop, once Qt is done with the state it was told of.
+                QTimer::singleShot(0, window, [this] {
+                    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+                    if (normal.isValid())
+                        window->setGeometry(normal);
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *window;
+    QRect normal;
+};
+
 } // namespace
 
 namespace DesktopWindow {
@@ -310,6 +358,8 @@ void holdFixedSize(QWidget *window)
 {
     if (onWayland())
         new FixedSizeOnWayland(window);
+    else
+        new NoFullScreen(window);
 }
 
 } // namespace DesktopWindow

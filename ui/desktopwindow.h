@@ -17,12 +17,13 @@ void setUpPlatform();
 // exactly where it was when it was hidden.
 void keepAsAuxiliary(QWidget *window);
 
-// Keeps a fixed-size window at its size on native Wayland. There Qt draws the title bar itself,
-// with maximize and minimize buttons whatever the window's flags say, and a compositor may
-// maximize any window (weston: Super+Shift+M); xdg-shell then requires the window to take the
-// size it is given, or the compositor ends the connection. So the window follows such a size
-// for the moment it must, asks at once to be restored, and goes back to its own size, as it
-// does after being resized by its border. Does nothing on other platforms.
+// Keeps a fixed-size window at its size. On X11 a window manager's full-screen command is
+// declined at once, as maximizing is never offered. On native Wayland Qt draws the title bar
+// itself, with maximize and minimize buttons whatever the window's flags say, and a compositor
+// may maximize any window (weston: Super+Shift+M); xdg-shell then requires the window to take
+// the size it is given, or the compositor ends the connection. So there the window follows such
+// a size for the moment it must, asks at once to be restored, and goes back to its own size, as
+// it does after being resized by its border.
 void holdFixedSize(QWidget *window);
 
 } // namespace DesktopWindow
