@@ -18,9 +18,9 @@ namespace {
 
 constexpr int TickInterval = 1000; // ms: the clock counts one second a tick
 
-QLabel *label(QStringView text, QWidget *parent, const Placement &placement)
+QLabel *label(QStringView text, QWidget *parent, const Placement &placement, qreal scale)
 {
-    return place(new QLabel(text.toString(), parent), placement);
+    return place(new QLabel(text.toString(), parent), placement, scale);
 }
 
 } // namespace
@@ -29,12 +29,14 @@ QLabel *label(QStringView text, QWidget *parent, const Placement &placement)
 // leader window (WM_TRANSIENT_FOR), and most window managers keep such a window above the main
 // one.
 AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
-    : QDialog(parent, Qt::Window | FixedBorder), timeOfDay(std::move(now))
+    : QDialog(parent, Qt::Window | FixedBorder)
+    , timeOfDay(std::move(now))
+    , desktopText(DesktopText::current())
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Texts::AboutTitle.toString());
-    setFixedSize(Layout::Client.geometry().size());
-    setFont(layoutFont(font()));
+    setFixedSize(Layout::Client.geometry(desktopText.scale).size());
+    setFont(desktopText.font);
     createControls();
     startClock();
     DesktopWindow::keepAsAuxiliary(this);
@@ -42,10 +44,11 @@ AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
 
 void AboutWindow::createControls()
 {
-    auto *picture = place(new QLabel(this), Layout::Picture);
+    const qreal scale = desktopText.scale;
+    auto *picture = place(new QLabel(this), Layout::Picture, scale);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(thermometer(devicePixelRatioF()));
+    picture->setPixmap(thermometer(devicePixelRatioF(), scale));
     picture->setAccessibleName(Texts::Spoken::Picture.toString());
     picture->setFocusPolicy(Qt::TabFocus);
 
@@ -53,29 +56,32 @@ void AboutWindow::createControls()
     clockTimer->setObjectName(QStringLiteral("Timer1"));
     clockTimer->setInterval(TickInterval);
 
-    auto *credit = label(Texts::Credit, this, Layout::Credit);
+    auto *credit = label(Texts::Credit, this, Layout::Credit, scale);
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
 
-    auto *address = place(new AddressBox(Texts::Contact.toString(), this), Layout::Address);
+    auto *address = place(new AddressBox(Texts::Contact.toString(), this), Layout::Address, scale);
     address->setAccessibleName(Texts::Spoken::Contact.toString());
+    // As far as the credit line above it reaches, where a style needs more room.
+    address->widenToShowAddress(Layout::Credit.geometry(scale).right() + 1 - address->x());
 
-    hoursLabel = label({}, this, Layout::Hours);
-    auto *hoursUnit = label(Texts::Hours, this, Layout::HoursUnit);
-    minutesLabel = label({}, this, Layout::Minutes);
-    auto *minutesUnit = label(Texts::Minutes, this, Layout::MinutesUnit);
-    secondsLabel = label({}, this, Layout::Seconds);
-    auto *secondsUnit = label(Texts::Seconds, this, Layout::SecondsUnit);
+    hoursLabel = label({}, this, Layout::Hours, scale);
+    auto *hoursUnit = label(Texts::Hours, this, Layout::HoursUnit, scale);
+    minutesLabel = label({}, this, Layout::Minutes, scale);
+    auto *minutesUnit = label(Texts::Minutes, this, Layout::MinutesUnit, scale);
+    secondsLabel = label({}, this, Layout::Seconds, scale);
+    auto *secondsUnit = label(Texts::Seconds, this, Layout::SecondsUnit, scale);
     // Top-aligned like their units, so each number stands on the line of its unit.
     for (QLabel *clockLabel :
          {hoursLabel, hoursUnit, minutesLabel, minutesUnit, secondsLabel, secondsUnit})
         clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *disclaimer = label(Texts::Disclaimer, this, Layout::Disclaimer);
+    auto *disclaimer = label(Texts::Disclaimer, this, Layout::Disclaimer, scale);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     disclaimer->setWordWrap(true);
 
-    auto *okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton);
+    auto *okButton =
+        place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton, scale);
     okButton->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
     okButton->setDefault(true);
 

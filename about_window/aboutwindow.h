@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/clock.h"
+#include "ui/desktoptext.h"
 
 #include <QDialog>
 
@@ -35,6 +36,8 @@ private:
     void showClock(const ClockFace &clock);
 
     TimeOfDay timeOfDay;
+    // The desktop's font and the layout's scale for it, as they were when the window was made.
+    const DesktopText desktopText;
 
     QTimer *clockTimer = nullptr;
     QLabel *hoursLabel = nullptr;

@@ -5,6 +5,7 @@
 #include "main_window/accessiblemenubar.h"
 #include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
+#include "ui/desktoptext.h"
 #include "ui/spoken.h"
 #include "ui/texts.h"
 
@@ -39,16 +40,16 @@ QString withMnemonic(QStringView caption)
 // One group of option buttons, one per scale, each with the scale as its id. The group is a
 // QButtonGroup of its own: the source buttons share their parent with the target frame, and
 // exclusivity must not depend on who the parent is.
-QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleCount],
+QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleCount], qreal scale,
                            QStringView description, QObject *owner)
 {
     auto *group = new QButtonGroup(owner);
-    for (int scale = 0; scale < ScaleCount; ++scale) {
-        auto *button = place(new QRadioButton(Texts::ScaleCaptions[scale].toString(), parent),
-                             placements[scale]);
-        button->setAccessibleName(Texts::Spoken::Scales[scale].toString());
+    for (int id = 0; id < ScaleCount; ++id) {
+        auto *button = place(new QRadioButton(Texts::ScaleCaptions[id].toString(), parent),
+                             placements[id], scale);
+        button->setAccessibleName(Texts::Spoken::Scales[id].toString());
         button->setAccessibleDescription(description.toString());
-        group->addButton(button, scale);
+        group->addButton(button, id);
     }
     return group;
 }
@@ -141,12 +142,14 @@ QAccessibleInterface *accessibleTargetButton(const QString &className, QObject *
 } // namespace
 
 MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | FixedBorder), showMessage(std::move(messages))
+    : QMainWindow(parent, Qt::Window | FixedBorder)
+    , showMessage(std::move(messages))
+    , desktopText(DesktopText::current())
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texts::AppTitle.toString());
-    setFont(layoutFont(font()));
+    setFont(desktopText.font);
     createControls();
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -156,7 +159,7 @@ MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
 void MainWindow::createControls()
 {
     auto *client = new QWidget(this);
-    client->setFixedSize(Layout::Client.geometry().size());
+    client->setFixedSize(Layout::Client.geometry(desktopText.scale).size());
     setCentralWidget(client);
 
     // Made in this order so that the source buttons, which belong to the window, lie above the
@@ -164,28 +167,29 @@ void MainWindow::createControls()
     [[maybe_unused]] static const bool spokenAsTheyAre =
         (QAccessible::installFactory(accessibleSourceFrame),
          QAccessible::installFactory(accessibleTargetButton), true);
-    auto *sourceFrame =
-        place(new QGroupBox(Texts::SourceFrame.toString(), client), Layout::SourceFrame);
-    input = place(new InputBox(client), Layout::Input);
+    auto *sourceFrame = place(new QGroupBox(Texts::SourceFrame.toString(), client),
+                              Layout::SourceFrame, desktopText.scale);
+    input = place(new InputBox(client), Layout::Input, desktopText.scale);
     input->setTabChangesFocus(true);
     // The box is small: its lines wrap, and scroll bars would take half of it.
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setAccessibleName(Texts::Spoken::Input.toString());
-    calculateButton =
-        place(new QPushButton(Texts::Calculate.toString(), sourceFrame), Layout::CalculateButton);
+    calculateButton = place(new QPushButton(Texts::Calculate.toString(), sourceFrame),
+                            Layout::CalculateButton, desktopText.scale);
     calculateButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
-    sourceButtons = scaleButtons(client, Layout::SourceButtons, Texts::Spoken::SourceScale, this);
+    sourceButtons = scaleButtons(client, Layout::SourceButtons, desktopText.scale,
+                                 Texts::Spoken::SourceScale, this);
 
-    auto *targetFrame =
-        place(new QGroupBox(Texts::TargetFrame.toString(), client), Layout::TargetFrame);
-    targetButtons =
-        scaleButtons(targetFrame, Layout::TargetButtons, Texts::Spoken::TargetScale, this);
+    auto *targetFrame = place(new QGroupBox(Texts::TargetFrame.toString(), client),
+                              Layout::TargetFrame, desktopText.scale);
+    targetButtons = scaleButtons(targetFrame, Layout::TargetButtons, desktopText.scale,
+                                 Texts::Spoken::TargetScale, this);
 
-    resultLabel = place(new QLabel(targetFrame), Layout::Result);
+    resultLabel = place(new QLabel(targetFrame), Layout::Result, desktopText.scale);
     QFont resultFont(QStringLiteral("MS Sans Serif"));
     resultFont.setStyleHint(QFont::SansSerif); // where that face is missing
-    resultFont.setPointSizeF(ResultPointSize);
+    resultFont.setPointSizeF(ResultPointSize * desktopText.scale);
     resultLabel->setFont(resultFont);
     // The result can be reached with Tab, selected and copied.
     resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -319,16 +323,18 @@ void MainWindow::calculate()
 // with its scale, where the user is: every time, since pressing again asks again.
 void MainWindow::showResult(const QString &text, Scale scale)
 {
+    const qreal largest = ResultPointSize * desktopText.scale;
+    const qreal smallest = SmallestResultPointSize * desktopText.scale;
     QFont font = resultLabel->font();
-    font.setPointSizeF(ResultPointSize);
+    font.setPointSizeF(largest);
     const int room = resultLabel->contentsRect().width();
     const int width = QFontMetrics(font).horizontalAdvance(text);
     if (width > room) {
         // Proportional first; hinting can still leave it a little wide, so step down after.
-        qreal size = std::max(SmallestResultPointSize, ResultPointSize * room / width);
+        qreal size = std::max(smallest, largest * room / width);
         font.setPointSizeF(size);
-        while (size > SmallestResultPointSize && QFontMetrics(font).horizontalAdvance(text) > room)
-            font.setPointSizeF(size = std::max(SmallestResultPointSize, size - 0.5));
+        while (size > smallest && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPointSizeF(size = std::max(smallest, size - 0.5));
     }
     resultLabel->setFont(font);
     resultLabel->setText(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/scale.h"
+#include "ui/desktoptext.h"
 #include "ui/messagebox.h"
 
 #include <QMainWindow>
@@ -48,6 +49,8 @@ private:
     std::optional<Scale> chosenScale(const QButtonGroup *buttons) const;
 
     ShowMessage showMessage;
+    // The desktop's font and the layout's scale for it, as they were when the window was made.
+    const DesktopText desktopText;
 
     QPlainTextEdit *input = nullptr;
     QPushButton *calculateButton = nullptr;

@@ -14,13 +14,22 @@ inline QIcon programIcon()
     return icon;
 }
 
-// The About picture, drawn at twice the size for high-density screens. QPixmap::load caches by
-// file name, so windows made again and again share one copy.
-inline QPixmap thermometer(qreal devicePixelRatio)
+// The About picture, drawn at twice the size for high-density screens, and `scale` times its
+// 124 × 340 logical pixels for a layout that grew with the desktop's text. QPixmap::load caches
+// by file name, so windows made again and again share one copy.
+inline QPixmap thermometer(qreal devicePixelRatio, qreal scale = 1)
 {
-    if (devicePixelRatio <= 1)
+    const qreal density = devicePixelRatio * scale;
+    if (density <= 1 && scale == 1)
         return QPixmap(QStringLiteral(":/images/thermometer.png"));
-    QPixmap sharp(QStringLiteral(":/images/thermometer@2x.png"));
-    sharp.setDevicePixelRatio(2);
-    return sharp;
+    QPixmap sharp(density <= 1 ? QStringLiteral(":/images/thermometer.png")
+                               : QStringLiteral(":/images/thermometer@2x.png"));
+    if (scale == 1) {
+        sharp.setDevicePixelRatio(2);
+        return sharp;
+    }
+    const QSize pixels = (QSizeF(124, 340) * density).toSize();
+    QPixmap scaled = sharp.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QLatin1String>
 #include <QRect>
 #include <QWidget>
@@ -24,31 +23,27 @@ struct Placement
     int width;
     int height;
 
-    constexpr QRect geometry() const
+    // In logical pixels, for a layout drawn `scale` times its design size (see DesktopText).
+    // Each number is rounded on its own, as at the design size.
+    constexpr QRect geometry(qreal scale = 1) const
     {
-        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                     twipsToPixels(height));
+        auto pixels = [scale](int twips) {
+            return twipsToPixels(scale == 1 ? twips : qRound(twips * scale));
+        };
+        return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
     }
 };
-
-// The layout was drawn for 8-point type: the desktop's own size, often 9 or 10 points, would cut
-// captions off. The face stays the desktop's.
-inline QFont layoutFont(QFont font)
-{
-    font.setPointSize(8);
-    return font;
-}
 
 // A window with a fixed single border: a title and a close button, no maximize or minimize.
 inline constexpr Qt::WindowFlags FixedBorder = Qt::MSWindowsFixedSizeDialogHint |
                                                Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// Names a control and puts it where the layout says.
+// Names a control and puts it where the layout says, at the layout's scale.
 template <typename Widget>
-Widget *place(Widget *widget, const Placement &placement)
+Widget *place(Widget *widget, const Placement &placement, qreal scale)
 {
     widget->setObjectName(QLatin1String(placement.name));
-    widget->setGeometry(placement.geometry());
+    widget->setGeometry(placement.geometry(scale));
     return widget;
 }
