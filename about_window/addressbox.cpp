@@ -4,6 +4,10 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +146,20 @@ AddressBox::AddressBox(const QString &address, QWidget *parent) : QLineEdit(addr
     colours.setColor(QPalette::Base, colours.color(QPalette::Button));
     setPalette(colours);
     setCursorPosition(0);
+}
+
+void AddressBox::widenToShowAddress(int widest)
+{
+    ensurePolished(); // the style's own padding is set as it polishes the box
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
+    constexpr int TextMargin = 2; // QLineEdit's own, each side of the text
+    const int needed =
+        fontMetrics().horizontalAdvance(text()) + 2 * TextMargin + 1 + (width() - contents.width());
+    if (needed > width())
+        resize(std::min(needed, widest), height());
 }
 
 // Tab selects the whole address, as in any line edit, but only once the box has the focus: a

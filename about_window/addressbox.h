@@ -13,6 +13,10 @@ class AddressBox : public QLineEdit
 public:
     explicit AddressBox(const QString &address, QWidget *parent);
 
+    // Widens the box, up to `widest` pixels, where the style keeps more room round a line edit's
+    // text than the layout left (the adwaita-qt styles' padding): the address is read whole.
+    void widenToShowAddress(int widest);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
