@@ -3,6 +3,7 @@
 #include "about_window/aboutwindow.h"
 #include "main_window/mainwindow.h"
 #include "ui/desktopwindow.h"
+#include "ui/visiblecontrolsstyle.h"
 
 #include <QScreen>
 
@@ -71,6 +72,7 @@ AboutWindow *Program::aboutWindow() const
 
 void Program::start()
 {
+    VisibleControlsStyle::installWhereNeeded();
     showMainWindow();
 }
 
