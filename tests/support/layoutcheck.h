@@ -112,10 +112,11 @@ inline QString captionProblem(QWidget *widget)
                                                    : QStyle::SE_PushButtonContents,
                                                &option, button);
     } else if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
-        const QRect title = titleArea(frame);
-        if (!frame->rect().contains(title))
+        // The style makes the title's room from the title itself (in Fusion, from its bold
+        // face): what can cut it off is the frame's edge.
+        if (!frame->rect().contains(titleArea(frame)))
             return u"the title of %1 runs past it"_s.arg(frame->objectName());
-        room = title;
+        return {};
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         room = label->contentsRect();
         if (label->wordWrap())

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs a command as on a desktop set up one way, as its session would start the program: a
+# platform theme with the font and palette a user chose there, a style, or a font DPI. A home of
+# its own holds the theme's settings, so that no user's settings change what the tests see.
+#   desktop.sh SETTING command [args...]
+#   desktop.sh --list                      the settings, one a line
+# Tells the command the setting's name (KALORIKON_LOOK_SETTING) and the point size the desktop
+# names (KALORIKON_LOOK_POINTS; unset where it names none), and whether its palette is dark or of
+# high contrast (KALORIKON_LOOK_CONTRAST=1), where the controls must stand out by 3:1.
+set -euo pipefail
+
+settings=(
+    plain                       # no platform theme: Qt's own font, the Fusion style
+    gtk3-8 gtk3-11 gtk3-14 gtk3-16 gtk3-20   # GNOME's settings through gtk3, Cantarell
+    gtk3-dark-11                # the same with Adwaita:dark
+    qt6ct-16-darker             # qt6ct: DejaVu Sans 16 and its "darker" colour scheme
+    dpi-144 dpi-192             # a font DPI, which scales everything
+    style-Windows style-Fusion  # the styles Qt itself ships
+    style-Adwaita style-Adwaita-Dark style-Adwaita-HighContrast style-Adwaita-HighContrastInverse
+)
+if [ "${1:-}" = --list ]; then
+    printf '%s\n' "${settings[@]}"
+    exit 0
+fi
+setting=$1
+shift
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config KALORIKON_LOOK_SETTING=$setting
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI GTK_THEME KALORIKON_LOOK_POINTS \
+    KALORIKON_LOOK_CONTRAST
+
+gtk3() {
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$2 KALORIKON_LOOK_POINTS=$1
+    mkdir -p "$home/.config/gtk-3.0"
+    printf '[Settings]\ngtk-font-name=Cantarell %s\n' "$1" >"$home/.config/gtk-3.0/settings.ini"
+}
+
+case "$setting" in
+plain) ;;
+gtk3-dark-*)
+    gtk3 "${setting#gtk3-dark-}" Adwaita:dark
+    export KALORIKON_LOOK_CONTRAST=1
+    ;;
+gtk3-*) gtk3 "${setting#gtk3-}" Adwaita ;;
+qt6ct-16-darker)
+    export QT_QPA_PLATFORMTHEME=qt6ct KALORIKON_LOOK_POINTS=16 KALORIKON_LOOK_CONTRAST=1
+    mkdir -p "$home/.config/qt6ct"
+    cat >"$home/.config/qt6ct/qt6ct.conf" <<'CONF'
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+
+[Fonts]
+general="DejaVu Sans,16,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+fixed="DejaVu Sans Mono,16,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+CONF
+    ;;
+dpi-*) export QT_FONT_DPI=${setting#dpi-} ;;
+style-Adwaita-*)
+    export QT_STYLE_OVERRIDE=${setting#style-} KALORIKON_LOOK_CONTRAST=1
+    ;;
+style-*) export QT_STYLE_OVERRIDE=${setting#style-} ;; # style-Breeze too, where it is there
+*)
+    echo "desktop.sh: unknown setting \"$setting\" (--list names them)" >&2
+    exit 2
+    ;;
+esac
+status=0
+"$@" || status=$?
+exit $status
