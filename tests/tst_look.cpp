@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -139,9 +140,11 @@ void TestLook::initTestCase()
           qPrintable(QApplication::style()->name()));
     QVERIFY(fixture.start(QTime(23, 59, 59))); // the clock's widest digits
     QVERIFY(fixture.pressF1());
+    auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
     figures << u"%1 at %2 points, style %3"_s.arg(QApplication::font().family())
                    .arg(fixture.mainWindow()->font().pointSizeF())
-                   .arg(QApplication::style()->name())
+                   .arg(proxy ? proxy->baseStyle()->name() + u" with edges drawn to stand out"_s
+                              : QApplication::style()->name())
             << u"main window %1x%2, About %3x%4"_s.arg(fixture.mainWindow()->width())
                    .arg(fixture.mainWindow()->height())
                    .arg(fixture.aboutWindow()->width())
