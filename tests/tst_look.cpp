@@ -395,8 +395,11 @@ void TestLook::controlsStandOut()
     figures << u"contrast: input border %1, option circle %2, chosen dot %3, focus frame %4"_s.arg(
         figure(border), figure(circle), figure(dot), figure(focus));
     qInfo("%s", qPrintable(figures.last()));
-    if (!qEnvironmentVariableIsSet("KALORIKON_LOOK_CONTRAST"))
-        QSKIP("measured only: the light palette is the style's own");
+    if (!qEnvironmentVariableIsSet("KALORIKON_LOOK_CONTRAST")) {
+        // A light palette keeps its style's own drawing, pixel for pixel.
+        QVERIFY(!qobject_cast<QProxyStyle *>(QApplication::style()));
+        return;
+    }
     QVERIFY2(border >= 3, qPrintable(u"input border %1:1"_s.arg(figure(border))));
     QVERIFY2(circle >= 3, qPrintable(u"option circle %1:1"_s.arg(figure(circle))));
     QVERIFY2(dot >= 3, qPrintable(u"chosen dot %1:1"_s.arg(figure(dot))));

@@ -60,7 +60,8 @@ VisibleControlsStyle::VisibleControlsStyle(QStyle *desktopStyle) : QProxyStyle(d
 void VisibleControlsStyle::installWhereNeeded()
 {
     QStyle *current = QApplication::style();
-    if (!needsVisibleEdges(QApplication::palette(), current))
+    if (qobject_cast<VisibleControlsStyle *>(current) ||
+        !needsVisibleEdges(QApplication::palette(), current))
         return;
     // A style of its own to wrap: the application's is deleted as it is replaced.
     if (QStyle *desktopStyle = QStyleFactory::create(current->name()))
