@@ -2,6 +2,7 @@
 
 #include "about_window/aboutwindowlayout.h"
 #include "about_window/addressbox.h"
+#include "conversion/spokennumber.h"
 #include "ui/desktopwindow.h"
 #include "ui/images.h"
 #include "ui/spoken.h"
@@ -33,6 +34,7 @@ AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Texts::AboutTitle.toString());
+    setAccessibleName(Texts::Spoken::About.toString());
     setFixedSize(Layout::Client.geometry().size());
     setFont(layoutFont(font()));
     createControls();
@@ -56,6 +58,8 @@ void AboutWindow::createControls()
     auto *credit = label(Texts::Credit, this, Layout::Credit);
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
+    credit->setAccessibleName(
+        Texts::Spoken::Credit.toString().arg(SpokenQuantity(Texts::CreditHours, Hours)));
 
     auto *address = place(new AddressBox(Texts::Contact.toString(), this), Layout::Address);
     address->setAccessibleName(Texts::Spoken::Contact.toString());
@@ -70,12 +74,18 @@ void AboutWindow::createControls()
     for (QLabel *clockLabel :
          {hoursLabel, hoursUnit, minutesLabel, minutesUnit, secondsLabel, secondsUnit})
         clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Each unit names its number: so tied, a screen reader leaves the clock out when it reads the
+    // window's text as the window opens, and says its time where the focus is (below).
+    hoursUnit->setBuddy(hoursLabel);
+    minutesUnit->setBuddy(minutesLabel);
+    secondsUnit->setBuddy(secondsLabel);
 
     auto *disclaimer = label(Texts::Disclaimer, this, Layout::Disclaimer);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     disclaimer->setWordWrap(true);
+    disclaimer->setAccessibleName(Texts::Spoken::Disclaimer.toString());
 
-    auto *okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton);
+    okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton);
     okButton->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
     okButton->setDefault(true);
 
@@ -88,6 +98,21 @@ void AboutWindow::createControls()
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, &AboutWindow::okClicked);
     connect(clockTimer, &QTimer::timeout, this, &AboutWindow::tick);
+    okButton->installEventFilter(this);
+}
+
+// The time is said with the button that has the focus as the window opens, and again each time
+// the focus comes back to it: set as the focus arrives, never while it stays, since a screen
+// reader says every change of the focused control's description, and would say every second.
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == okButton && event->type() == QEvent::FocusIn) {
+        const ClockFace clock = clockFace();
+        okButton->setAccessibleDescription(Texts::Spoken::ClockShows.toString().arg(
+            SpokenQuantity(clock.hours, Hours), SpokenQuantity(clock.minutes, Minutes),
+            SpokenQuantity(clock.seconds, Seconds)));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void AboutWindow::startClock()
@@ -125,7 +150,7 @@ void AboutWindow::showClock(const ClockFace &clock)
         if (label->text() != *text)
             label->setText(*text);
     }
-    setSpokenName(hoursLabel, Texts::Spoken::HoursAre.toString().arg(clock.hours));
-    setSpokenName(minutesLabel, Texts::Spoken::MinutesAre.toString().arg(clock.minutes));
-    setSpokenName(secondsLabel, Texts::Spoken::SecondsAre.toString().arg(clock.seconds));
+    setSpokenName(hoursLabel, SpokenQuantity(clock.hours, Hours));
+    setSpokenName(minutesLabel, SpokenQuantity(clock.minutes, Minutes));
+    setSpokenName(secondsLabel, SpokenQuantity(clock.seconds, Seconds));
 }
