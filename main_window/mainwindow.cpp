@@ -132,10 +132,12 @@ void MainWindow::createMenus()
 
     QMenu *helpMenu = menuBar()->addMenu(withMnemonic(Texts::HelpMenu));
     helpMenu->setObjectName(QStringLiteral("mnuPomosh"));
-    QAction *aboutAction =
-        helpMenu->addAction(withMnemonic(Texts::AboutItem), this, &MainWindow::aboutRequested);
+    // With its shortcut before it is in the menu, where a screen reader may meet it at once.
+    auto *aboutAction = new QAction(withMnemonic(Texts::AboutItem), helpMenu);
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
     aboutAction->setShortcut(Qt::Key_F1);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
+    helpMenu->addAction(aboutAction);
 
     keepFocusInMenus(fileMenu);
     keepFocusInMenus(helpMenu);

@@ -42,6 +42,19 @@ QPushButton *calculateButtonIn(const QGroupBox *sourceFrame)
                : nullptr;
 }
 
+// Qt makes a frame's caption the label of everything in it, which a screen reader then says
+// with each of them; the group's name is said once, as the group's.
+QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+withoutFrameLabel(QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations,
+                  const QWidget *widget)
+{
+    relations.removeIf([widget](const auto &relation) {
+        return relation.second == QAccessible::Label &&
+               relation.first->object() == widget->parentWidget();
+    });
+    return relations;
+}
+
 // The source frame: a group named by its caption, without the colon that a screen reader would
 // read out, holding the source buttons.
 class AccessibleSourceFrame : public QAccessibleWidget
@@ -152,12 +165,7 @@ public:
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
-        auto all = QAccessibleWidget::relations(match);
-        all.removeIf([this](const auto &relation) {
-            return relation.second == QAccessible::Label &&
-                   relation.first->object() == widget()->parentWidget();
-        });
-        return all;
+        return withoutFrameLabel(QAccessibleWidget::relations(match), widget());
     }
 
     QStringList actionNames() const override
@@ -199,6 +207,13 @@ public:
         if (text == QAccessible::Name && widget()->accessibleName().isEmpty())
             return pushButton()->text();
         return QAccessibleWidget::text(text);
+    }
+
+    // Not labelled by the frame it lies in: Orca said «Исходная температура Посчитать».
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return withoutFrameLabel(QAccessibleWidget::relations(match), widget());
     }
 
     QAccessible::State state() const override

@@ -24,6 +24,10 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(Scale)
 
 namespace {
+QAccessibleInterface *menuItem(QMenu *menu, QAction *action);
+} // namespace
+
+namespace {
 
 // A letter of the Russian keyboard, which QTest::keyClick cannot send.
 void type(QWidget *widget, char16_t letter, Qt::KeyboardModifiers modifiers = {})
@@ -62,6 +66,7 @@ private slots:
     void f10AndAltOpenTheMenus();
     void focusStaysInTheMenus();
     void menuBarEntriesAreMenus();
+    void shortcutSaidWithItsItem();
     void arrowsNameTheMenuTheyOpen_data();
     void arrowsNameTheMenuTheyOpen();
     void addressIsOneRunOfText();
@@ -694,6 +699,28 @@ void TestAccessibility::menuBarEntriesAreMenus()
     QTRY_VERIFY(!main.helpMenu->isVisible());
 }
 
+// AT-SPI gives an item's keys as "mnemonic;key path;accelerator", and Orca says the accelerator
+// after the item: «О программе F1». Pressed through the item, it opens About as F1 does.
+void TestAccessibility::shortcutSaidWithItsItem()
+{
+    QAccessibleInterface *item = menuItem(main.helpMenu, main.about);
+    QVERIFY(item);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), u"О программе"_s);
+    QCOMPARE(item->parent(), QAccessible::queryAccessibleInterface(main.helpMenu));
+    QVERIFY(item->actionInterface());
+    const QString press = QAccessibleActionInterface::pressAction();
+    QCOMPARE(item->actionInterface()->actionNames(), QStringList{press});
+    QCOMPARE(item->actionInterface()->keyBindingsForAction(press).join(u';'), u";;F1"_s);
+    // An item without a shortcut stays Qt's own.
+    QAccessibleInterface *exit = menuItem(main.fileMenu, main.exit);
+    QVERIFY(exit && exit->actionInterface());
+    QVERIFY(exit->actionInterface()->keyBindingsForAction(press).join(u';').isEmpty());
+
+    item->actionInterface()->doAction(press);
+    QTRY_VERIFY(fixture.aboutWindow() && fixture.aboutWindow()->isVisible());
+}
+
 enum class MenuKey { F10, Down, Right, Left };
 Q_DECLARE_METATYPE(MenuKey)
 
@@ -1062,6 +1089,9 @@ void TestAccessibility::groupsAreOneTreeUpAndDown()
     QVERIFY(calculateParent);
     QVERIFY(calculateParent != sourceGroup);
     QCOMPARE(calculateParent, parentOf.value(main.input));
+    QVERIFY(QAccessible::queryAccessibleInterface(main.calculate)
+                ->relations(QAccessible::Label)
+                .isEmpty());
     // Said once, by the group: no button carries the group's name or a second name of its own.
     for (QRadioButton *button : main.source)
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
