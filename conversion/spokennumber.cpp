@@ -261,6 +261,58 @@ QString decimal(const Written &number, Gender gender)
     return words.join(u' ');
 }
 
+// «двадцать первой» of «в двадцать первой степени»: the cardinal with its last word made an
+// ordinal, feminine, in the prepositional case.
+QString ordinalOfPower(QStringView digits)
+{
+    static const std::pair<QStringView, QStringView> Ordinals[] = {
+        {u"один", u"первой"},
+        {u"два", u"второй"},
+        {u"три", u"третьей"},
+        {u"четыре", u"четвёртой"},
+        {u"пять", u"пятой"},
+        {u"шесть", u"шестой"},
+        {u"семь", u"седьмой"},
+        {u"восемь", u"восьмой"},
+        {u"девять", u"девятой"},
+        {u"десять", u"десятой"},
+        {u"одиннадцать", u"одиннадцатой"},
+        {u"двенадцать", u"двенадцатой"},
+        {u"тринадцать", u"тринадцатой"},
+        {u"четырнадцать", u"четырнадцатой"},
+        {u"пятнадцать", u"пятнадцатой"},
+        {u"шестнадцать", u"шестнадцатой"},
+        {u"семнадцать", u"семнадцатой"},
+        {u"восемнадцать", u"восемнадцатой"},
+        {u"девятнадцать", u"девятнадцатой"},
+        {u"двадцать", u"двадцатой"},
+        {u"тридцать", u"тридцатой"},
+        {u"сорок", u"сороковой"},
+        {u"пятьдесят", u"пятидесятой"},
+        {u"шестьдесят", u"шестидесятой"},
+        {u"семьдесят", u"семидесятой"},
+        {u"восемьдесят", u"восьмидесятой"},
+        {u"девяносто", u"девяностой"},
+        {u"сто", u"сотой"},
+        {u"двести", u"двухсотой"},
+        {u"триста", u"трёхсотой"},
+        {u"четыреста", u"четырёхсотой"},
+        {u"пятьсот", u"пятисотой"},
+        {u"шестьсот", u"шестисотой"},
+        {u"семьсот", u"семисотой"},
+        {u"восемьсот", u"восьмисотой"},
+        {u"девятьсот", u"девятисотой"},
+    };
+    QStringList words = cardinal(digits, Gender::Masculine).split(u' ');
+    for (const auto &[cardinalWord, ordinalWord] : Ordinals) {
+        if (words.back() == cardinalWord) {
+            words.back() = ordinalWord.toString();
+            break;
+        }
+    }
+    return words.join(u' ');
+}
+
 } // namespace
 
 QString SpokenQuantity(QStringView shown, const NounForms &noun)
@@ -287,13 +339,15 @@ QString SpokenQuantity(QStringView shown, const NounForms &noun)
     const Gender gender = noun.feminine ? Gender::Feminine : Gender::Masculine;
     Form form = number->fraction.isEmpty() ? formAfter(number->integer) : Form::Few;
     if (number->hasExponent && number->exponent != u"0") {
-        // «Десять в степени двадцать один» as engineers say it aloud; a mantissa of one unsaid.
+        // «Десять в двадцать первой степени», as Russian schools read a power; a mantissa of one
+        // unsaid.
         if (number->integer != u"1" || !number->fraction.isEmpty())
             words.append(decimal(*number, gender) + QStringLiteral(" умножить на"));
-        words.append(QStringLiteral("десять в степени"));
+        words.append(QStringLiteral("десять в"));
         if (number->negativeExponent)
             words.append(QStringLiteral("минус"));
-        words.append(cardinal(number->exponent, Gender::Masculine));
+        words.append(ordinalOfPower(number->exponent));
+        words.append(QStringLiteral("степени"));
         // A power above 15 is a whole number ending in zeros; a power below, a fraction.
         form = number->negativeExponent ? Form::Few : Form::Many;
     } else {

@@ -223,7 +223,7 @@ void TestAccessibility::resultIsSpoken_data()
         << u"Результат, примерно тридцать семь целых семьдесят восемь сотых градуса по Цельсию"_s;
     QTest::newRow("exponent")
         << u"1e21"_s << Celsius << Kelvin << u"1e+21"_s
-        << u"Результат, десять в степени двадцать один градусов по Кельвину"_s;
+        << u"Результат, десять в двадцать первой степени градусов по Кельвину"_s;
     QTest::newRow("infinity") << u"∞"_s << Reaumur << Celsius << u"∞"_s
                               << u"Результат, бесконечность градусов по Цельсию"_s;
     QTest::newRow("no number") << u"abc"_s << Celsius << Reaumur << u"не число"_s
