@@ -81,6 +81,7 @@ private slots:
     void tabIntoTargetGroupLandsOnCelsius();
     void clockTimeSaidWhereTheFocusArrives();
     void aboutTextLeavesTheClockOut();
+    void aboutTextReadOncePerLoading();
     void focusNotLeftOnMenuBarAfterAbout_data();
     void focusNotLeftOnMenuBarAfterAbout();
     void focusBackAfterMessageBox_data();
@@ -1159,6 +1160,31 @@ void TestAccessibility::aboutTextLeavesTheClockOut()
         QVERIFY(unit);
         QVERIFY(QStringList({u"ч."_s, u"мин."_s, u"сек."_s}).contains(unit->text()));
     }
+    for (QLabel *text : {about.credit, about.disclaimer})
+        QVERIFY(QAccessible::queryAccessibleInterface(text)->relations().isEmpty());
+}
+
+// Read once: shown again after «Оk», the text is tied to the window, which a screen reader then
+// only names; the window itself names no label, so nothing of the text is said with its name.
+void TestAccessibility::aboutTextReadOncePerLoading()
+{
+    QVERIFY(openAbout());
+    QTest::mouseClick(about.ok, Qt::LeftButton);
+    QTRY_VERIFY(!fixture.aboutWindow()->isVisible());
+    QVERIFY(fixture.pressF1());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(fixture.aboutWindow());
+    for (QLabel *text : {about.credit, about.disclaimer}) {
+        const auto relations = QAccessible::queryAccessibleInterface(text)->relations();
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first, window);
+    }
+    QVERIFY(window->relations(QAccessible::Label).isEmpty());
+    QCOMPARE(window->text(QAccessible::Name), u"О программе"_s);
+
+    // Loaded afresh after its close box, it is read again.
+    fixture.aboutWindow()->close();
+    ProgramFixture::processDeletes();
+    QVERIFY(fixture.pressF1());
     for (QLabel *text : {about.credit, about.disclaimer})
         QVERIFY(QAccessible::queryAccessibleInterface(text)->relations().isEmpty());
 }

@@ -347,6 +347,7 @@ EXIT_QUESTION = "Вы действительно хотите Выйти???"
 ABOUT_OPENS = ("О программе диалог Калорикон. Автор, команда Калорикона, шесть целых пять десятых "
                "часа непрерывной работы. Программа распространяется как есть и бесплатно. Автор "
                "не отвечает за ущерб имуществу.")
+ABOUT_AGAIN = r"О программе диалог\.?"
 LATIN_OK = r"\bOK\b"
 LINE_OF_ONES = "7 символов 1."
 # The clock is said with ОК as the focus comes to it; its time is whatever it is then.
@@ -543,16 +544,15 @@ STEPS = [
     # Orca may leave a menu unsaid when the next key comes before it has spoken.
     Step("F10, Right, Down to О программе", keys("F10", "Right", "Down"),
          says=[r"О программе F1\.$"]),
-    Step("Return opens About", keys("Return"),
-         says=["^" + RETURN + r" \| " + re.escape(ABOUT_OPENS) + r" \| " +
-               re.escape(OK_BUTTON) + r" \| " + CLOCK + "$"]),
+    # Its text was heard as it first opened: now it is named, and its button said.
+    Step("Return opens About: named, not read again", keys("Return"),
+         says=["^" + RETURN + r" \| " + ABOUT_AGAIN + r" \| " + re.escape(OK_BUTTON) + r" \| " +
+               CLOCK + "$"]),
     Step("fifteen idle seconds", [], silent=True, wait=15.0),
     Step("Escape closes About: back on Посчитать", keys("Escape"),
          heard=[ESCAPE, MAIN_WINDOW, CALCULATE]),
-    # Shown again, it is read again: Orca reads a dialog's text whenever it becomes active.
-    Step("F1 shows About again", keys("F1"),
-         says=["^" + re.escape(ABOUT_OPENS) + r" \| " + re.escape(OK_BUTTON) + r" \| " + CLOCK +
-               "$"]),
+    Step("F1 shows About again, named", keys("F1"),
+         says=["^" + ABOUT_AGAIN + r" \| " + re.escape(OK_BUTTON) + r" \| " + CLOCK + "$"]),
     Step("Alt+F4 closes About: back on Посчитать", keys("alt+F4"),
          heard=["левый alt", MAIN_WINDOW, CALCULATE]),
 ]
