@@ -368,8 +368,9 @@ ORCA_VERSION = orca_major_version()
 
 # Orca 48 names a radio button's group again with every button it comes to, unless the button
 # is a "member of" the group, an AT-SPI relation Qt has no way to give; Orca 43 names it once,
-# on entering the group.
-GROUP_NAMED_AGAIN = ("Orca 48 names the target group with every button: Qt gives no 'member of' "
+# on entering the group. Both scale groups are named groups now, so the arrows in either are
+# marked.
+GROUP_NAMED_AGAIN = ("Orca 48 names a scale group with every button: Qt gives no 'member of' "
                      "relation" if ORCA_VERSION >= 48 else None)
 
 
@@ -418,7 +419,8 @@ STEPS = [
     Step("type 100", typed("100"), heard=["1", "0", "0"]),
     Step("Tab to C* of the source", keys("Tab"),
          heard=[TAB, SOURCE_GROUP, "По Цельсию.", NOT_CHOSEN]),
-    Step("Down to F*", keys("Down"), heard=["По Фаренгейту.", NOT_CHOSEN]),
+    Step("Down to F*", keys("Down"), heard=["По Фаренгейту.", NOT_CHOSEN],
+         known=GROUP_NAMED_AGAIN),
     Step("Space chooses it", keys("space"), heard=[SPACE, "выбрано"]),
     Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
     Step("Space on Посчитать, no target: what is missing", keys("space"),
@@ -446,7 +448,8 @@ STEPS = [
     # 273 K.)
     Step("Tab to F* of the source", keys("Tab"),
          heard=[TAB, SOURCE_GROUP, "По Фаренгейту.", CHOSEN]),
-    Step("Down to По Кельвину, chosen", keys("Down"), heard=["По Кельвину.", CHOSEN]),
+    Step("Down to По Кельвину, chosen", keys("Down"), heard=["По Кельвину.", CHOSEN],
+         known=GROUP_NAMED_AGAIN),
     Step("Shift+Tab back to the input box", keys("shift+Tab"), heard=[SHIFT, INPUT, "abc."]),
 ] + conversion("273,95", "0,95", "ноль целых девяносто пять сотых",
                result("ноль целых девяносто пять сотых градуса", "по Цельсию")) \
@@ -457,7 +460,7 @@ STEPS = [
     Step("Tab to По Кельвину of the source", keys("Tab"),
          heard=[TAB, SOURCE_GROUP, "По Кельвину.", CHOSEN]),
     Step("Up twice to C*", keys("Up", "Up"),
-         says=["По Цельсию\\. \\| " + CHOSEN + "$"]),
+         says=["По Цельсию\\. \\| " + CHOSEN + "$"], known=GROUP_NAMED_AGAIN),
     Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
     Step("Tab into the target group, on C*", keys("Tab"),
          heard=[TAB, TARGET_GROUP, "По Цельсию.", CHOSEN], known=GROUP_NAMED_AGAIN),
