@@ -76,9 +76,9 @@ void MainWindow::createControls()
     client->setFixedSize(Layout::Client.geometry().size());
     setCentralWidget(client);
 
+    speakAsScaleGroups(); // first: Qt asks for a control's interface as the control is made
     // Made in this order so that the source buttons, which belong to the window, lie above the
     // frame whose area they share.
-    speakAsScaleGroups();
     auto *sourceFrame =
         place(new QGroupBox(Texts::SourceFrame.toString(), client), Layout::SourceFrame);
     input = place(new InputBox(client), Layout::Input);
