@@ -2,6 +2,7 @@
 
 #include "about_window/aboutwindowlayout.h"
 #include "about_window/addressbox.h"
+#include "conversion/spokennumber.h"
 #include "ui/desktopwindow.h"
 #include "ui/images.h"
 #include "ui/spoken.h"
@@ -35,6 +36,7 @@ AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Texts::AboutTitle.toString());
+    setAccessibleName(Texts::Spoken::About.toString());
     setFixedSize(Layout::Client.geometry(desktopText.scale).size());
     setFont(desktopText.font);
     createControls();
@@ -59,6 +61,8 @@ void AboutWindow::createControls()
     auto *credit = label(Texts::Credit, this, Layout::Credit, scale);
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
+    credit->setAccessibleName(
+        Texts::Spoken::Credit.toString().arg(SpokenQuantity(Texts::CreditHours, Hours)));
 
     auto *address = place(new AddressBox(Texts::Contact.toString(), this), Layout::Address, scale);
     address->setAccessibleName(Texts::Spoken::Contact.toString());
@@ -75,13 +79,18 @@ void AboutWindow::createControls()
     for (QLabel *clockLabel :
          {hoursLabel, hoursUnit, minutesLabel, minutesUnit, secondsLabel, secondsUnit})
         clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Each unit names its number: so tied, a screen reader leaves the clock out when it reads the
+    // window's text as the window opens, and says its time where the focus is (below).
+    hoursUnit->setBuddy(hoursLabel);
+    minutesUnit->setBuddy(minutesLabel);
+    secondsUnit->setBuddy(secondsLabel);
 
     auto *disclaimer = label(Texts::Disclaimer, this, Layout::Disclaimer, scale);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     disclaimer->setWordWrap(true);
+    disclaimer->setAccessibleName(Texts::Spoken::Disclaimer.toString());
 
-    auto *okButton =
-        place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton, scale);
+    okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton, scale);
     okButton->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
     okButton->setDefault(true);
 
@@ -93,7 +102,30 @@ void AboutWindow::createControls()
     // counting.
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, &AboutWindow::okClicked);
+    // Orca reads out a dialog's text each time it becomes active, 16 s of it at every F1. Once
+    // heard, the text is tied to the window it is about, and a screen reader reads no text that
+    // is tied to something: shown again, the window is named and its button said. Loaded afresh
+    // after its close box, it is read once more.
+    connect(this, &QDialog::finished, this, [this, credit, disclaimer] {
+        credit->setBuddy(this);
+        disclaimer->setBuddy(this);
+    });
     connect(clockTimer, &QTimer::timeout, this, &AboutWindow::tick);
+    okButton->installEventFilter(this);
+}
+
+// The time is said with the button that has the focus as the window opens, and again each time
+// the focus comes back to it: set as the focus arrives, never while it stays, since a screen
+// reader says every change of the focused control's description, and would say every second.
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == okButton && event->type() == QEvent::FocusIn) {
+        const ClockFace clock = clockFace();
+        okButton->setAccessibleDescription(Texts::Spoken::ClockShows.toString().arg(
+            SpokenQuantity(clock.hours, Hours), SpokenQuantity(clock.minutes, Minutes),
+            SpokenQuantity(clock.seconds, Seconds)));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void AboutWindow::startClock()
@@ -131,7 +163,7 @@ void AboutWindow::showClock(const ClockFace &clock)
         if (label->text() != *text)
             label->setText(*text);
     }
-    setSpokenName(hoursLabel, Texts::Spoken::HoursAre.toString().arg(clock.hours));
-    setSpokenName(minutesLabel, Texts::Spoken::MinutesAre.toString().arg(clock.minutes));
-    setSpokenName(secondsLabel, Texts::Spoken::SecondsAre.toString().arg(clock.seconds));
+    setSpokenName(hoursLabel, SpokenQuantity(clock.hours, Hours));
+    setSpokenName(minutesLabel, SpokenQuantity(clock.minutes, Minutes));
+    setSpokenName(secondsLabel, SpokenQuantity(clock.seconds, Seconds));
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
 // The About window: the thermometer picture, the credit line, the author's address, a running
@@ -27,6 +28,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -43,4 +45,5 @@ private:
     QLabel *hoursLabel = nullptr;
     QLabel *minutesLabel = nullptr;
     QLabel *secondsLabel = nullptr;
+    QPushButton *okButton = nullptr;
 };

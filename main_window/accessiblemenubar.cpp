@@ -142,6 +142,103 @@ QMenuBar *menuBarOfEntry(QAction *action)
     return nullptr;
 }
 
+// An item of one of those menus that has a shortcut, «О программе» with F1: Qt's own item gives
+// the shortcut as the whole key path, which Orca does not say, so that F1 went unheard. Here it
+// is the accelerator, the third of AT-SPI's "mnemonic;key path;accelerator", which Orca says
+// after the item: «О программе F1». The rest is as Qt's item has it.
+class AccessibleShortcutItem : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleShortcutItem(QMenu *owner, QAction *item) : menu(owner), action(item) {}
+
+    bool isValid() const override { return menu && action; }
+    QObject *object() const override { return action; }
+    QWindow *window() const override { return menu ? menu->windowHandle() : nullptr; }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(menu);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (!action)
+            return {};
+        if (type == QAccessible::Name)
+            return withoutMnemonic(action->text());
+        if (type == QAccessible::Accelerator)
+            return action->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        return menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.focusable = true;
+        state.focused = menu->activeAction() == action;
+        state.invisible = !menu->isVisible() || !action->isVisible();
+        state.offscreen = state.invisible;
+        state.disabled = !action->isEnabled();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return isValid() && action->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && isValid() && action->isEnabled())
+            action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        if (!action || action->shortcut().isEmpty())
+            return {};
+        return {QString(), QString(), action->shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QPointer<QMenu> menu;
+    QPointer<QAction> action;
+};
+
+// The menu of the menu bar spoken as menus that shows `action`, which has a shortcut.
+QMenu *menuOfShortcutItem(QAction *action)
+{
+    if (!action || action->menu() || action->shortcut().isEmpty())
+        return nullptr;
+    for (QObject *shownIn : action->associatedObjects()) {
+        auto *menu = qobject_cast<QMenu *>(shownIn);
+        if (menu && entriesSpokenAsMenus(menuBarOfEntry(menu->menuAction())))
+            return menu;
+    }
+    return nullptr;
+}
+
 QAccessibleInterface *accessibleMenuBarPart(const QString &className, QObject *object)
 {
     if (className == QLatin1StringView("QMenuBar")) {
@@ -152,6 +249,8 @@ QAccessibleInterface *accessibleMenuBarPart(const QString &className, QObject *o
         auto *action = qobject_cast<QAction *>(object);
         if (QMenuBar *menuBar = menuBarOfEntry(action))
             return new AccessibleMenuEntry(menuBar, action);
+        if (QMenu *menu = menuOfShortcutItem(action))
+            return new AccessibleShortcutItem(menu, action);
     }
     return nullptr;
 }

@@ -1,15 +1,17 @@
 #include "mainwindow.h"
 
 #include "conversion/inputlength.h"
+#include "conversion/numbertext.h"
 #include "conversion/routes.h"
+#include "conversion/spokennumber.h"
 #include "main_window/accessiblemenubar.h"
 #include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
+#include "main_window/scalegroups.h"
 #include "ui/desktoptext.h"
 #include "ui/spoken.h"
 #include "ui/texts.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Layout = MainWindowLayout;
 
@@ -41,102 +44,16 @@ QString withMnemonic(QStringView caption)
 // QButtonGroup of its own: the source buttons share their parent with the target frame, and
 // exclusivity must not depend on who the parent is.
 QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleCount], qreal scale,
-                           QStringView description, QObject *owner)
+                           QObject *owner)
 {
     auto *group = new QButtonGroup(owner);
     for (int id = 0; id < ScaleCount; ++id) {
         auto *button = place(new QRadioButton(Texts::ScaleCaptions[id].toString(), parent),
                              placements[id], scale);
         button->setAccessibleName(Texts::Spoken::Scales[id].toString());
-        button->setAccessibleDescription(description.toString());
         group->addButton(button, id);
     }
     return group;
-}
-
-// The source frame holds one control that takes the focus, the Calculate button, and a screen
-// reader entering the frame named it first: «Исходная температура: панель. Посчитать», as if
-// the button were the temperature. To a screen reader the frame is a plain container; what its
-// caption says is heard with the input box and the source buttons.
-// Known by its caption: Qt asks for the frame's interface as the caption is set, before the frame
-// has its object name.
-QAccessibleInterface *accessibleSourceFrame(const QString &className, QObject *object)
-{
-    auto *frame = qobject_cast<QGroupBox *>(object);
-    if (!frame || className != QLatin1StringView("QGroupBox") ||
-        frame->title() != Texts::SourceFrame)
-        return nullptr;
-    return new QAccessibleWidget(frame, QAccessible::Grouping);
-}
-
-// A target button as a screen reader sees it: Qt's own view, but not labelled by its frame. Qt
-// makes the frame's caption the label of everything in it, and Orca, which cannot tell that the
-// buttons form one group, said «В чём нужен результат» again at every arrow; entering the frame
-// it is said once, as the frame's name.
-class AccessibleTargetButton : public QAccessibleWidget
-{
-public:
-    explicit AccessibleTargetButton(QRadioButton *button)
-        : QAccessibleWidget(button, QAccessible::RadioButton)
-    {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = radioButton()->isChecked();
-        state.pressed = radioButton()->isDown();
-        return state;
-    }
-
-    QString text(QAccessible::Text text) const override
-    {
-        if (text == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return radioButton()->text();
-        return QAccessibleWidget::text(text);
-    }
-
-    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override
-    {
-        auto all = QAccessibleWidget::relations(match);
-        all.removeIf([this](const auto &relation) {
-            return relation.second == QAccessible::Label &&
-                   relation.first->object() == widget()->parentWidget();
-        });
-        return all;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names.prepend(toggleAction());
-        return names;
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action == toggleAction() || action == pressAction())
-            radioButton()->animateClick();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    QRadioButton *radioButton() const { return static_cast<QRadioButton *>(widget()); }
-};
-
-// Qt asks for a button's interface as its caption is set, when it already has its frame.
-QAccessibleInterface *accessibleTargetButton(const QString &className, QObject *object)
-{
-    auto *button = qobject_cast<QRadioButton *>(object);
-    if (!button || className != QLatin1StringView("QRadioButton"))
-        return nullptr;
-    const auto *frame = qobject_cast<QGroupBox *>(button->parentWidget());
-    if (!frame || frame->title() != Texts::TargetFrame)
-        return nullptr;
-    return new AccessibleTargetButton(button);
 }
 
 } // namespace
@@ -162,11 +79,9 @@ void MainWindow::createControls()
     client->setFixedSize(Layout::Client.geometry(desktopText.scale).size());
     setCentralWidget(client);
 
+    speakAsScaleGroups(); // first: Qt asks for a control's interface as the control is made
     // Made in this order so that the source buttons, which belong to the window, lie above the
     // frame whose area they share.
-    [[maybe_unused]] static const bool spokenAsTheyAre =
-        (QAccessible::installFactory(accessibleSourceFrame),
-         QAccessible::installFactory(accessibleTargetButton), true);
     auto *sourceFrame = place(new QGroupBox(Texts::SourceFrame.toString(), client),
                               Layout::SourceFrame, desktopText.scale);
     input = place(new InputBox(client), Layout::Input, desktopText.scale);
@@ -178,13 +93,11 @@ void MainWindow::createControls()
     calculateButton = place(new QPushButton(Texts::Calculate.toString(), sourceFrame),
                             Layout::CalculateButton, desktopText.scale);
     calculateButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
-    sourceButtons = scaleButtons(client, Layout::SourceButtons, desktopText.scale,
-                                 Texts::Spoken::SourceScale, this);
+    sourceButtons = scaleButtons(client, Layout::SourceButtons, desktopText.scale, this);
 
     auto *targetFrame = place(new QGroupBox(Texts::TargetFrame.toString(), client),
                               Layout::TargetFrame, desktopText.scale);
-    targetButtons = scaleButtons(targetFrame, Layout::TargetButtons, desktopText.scale,
-                                 Texts::Spoken::TargetScale, this);
+    targetButtons = scaleButtons(targetFrame, Layout::TargetButtons, desktopText.scale, this);
 
     resultLabel = place(new QLabel(targetFrame), Layout::Result, desktopText.scale);
     QFont resultFont(QStringLiteral("MS Sans Serif"));
@@ -222,10 +135,12 @@ void MainWindow::createMenus()
 
     QMenu *helpMenu = menuBar()->addMenu(withMnemonic(Texts::HelpMenu));
     helpMenu->setObjectName(QStringLiteral("mnuPomosh"));
-    QAction *aboutAction =
-        helpMenu->addAction(withMnemonic(Texts::AboutItem), this, &MainWindow::aboutRequested);
+    // With its shortcut before it is in the menu, where a screen reader may meet it at once.
+    auto *aboutAction = new QAction(withMnemonic(Texts::AboutItem), helpMenu);
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
     aboutAction->setShortcut(Qt::Key_F1);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
+    helpMenu->addAction(aboutAction);
 
     keepFocusInMenus(fileMenu);
     keepFocusInMenus(helpMenu);
@@ -253,14 +168,17 @@ void MainWindow::keepFocusInMenus(QMenu *menu)
             menuBar()->setFocus(Qt::MenuBarFocusReason);
         }
     });
-    // Checked once Qt is done: a menu closes before the next one opens.
+    // Checked once Qt is done: a menu closes before the next one opens. The window's own focus,
+    // not the application's: an item that opens the About window may have made that the active
+    // window by now, and the menu bar kept as this window's focus would take the keyboard when
+    // the user comes back, silent and unnamed (icewm, О программе from the menu).
     connect(menu, &QMenu::aboutToHide, this, [this] {
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (QApplication::activePopupWidget() || !focusBeforeMenus)
                     return;
-                if (QApplication::focusWidget() == menuBar())
+                if (focusWidget() == menuBar())
                     focusBeforeMenus->setFocus(Qt::PopupFocusReason);
                 focusBeforeMenus = nullptr;
             },
@@ -309,8 +227,14 @@ void MainWindow::calculate()
 {
     const std::optional<Scale> from = chosenScale(sourceButtons);
     const std::optional<Scale> to = chosenScale(targetButtons);
-    if (!from || !to)
+    if (!from || !to) {
+        // Nothing changes in the window, and a blind user would hear nothing at all.
+        announce(calculateButton, (!from && !to ? Texts::Spoken::ChooseBoth
+                                   : !from      ? Texts::Spoken::ChooseSource
+                                                : Texts::Spoken::ChooseTarget)
+                                      .toString());
         return;
+    }
     if (*from == *to) {
         showMessageLater(Texts::SameScaleError.toString(), QMessageBox::Critical, QMessageBox::Ok);
         return;
@@ -338,11 +262,39 @@ void MainWindow::showResult(const QString &text, Scale scale)
     }
     resultLabel->setFont(font);
     resultLabel->setText(text);
-    QString inScale = Texts::Spoken::Scales[int(scale)].toString(); // "По Цельсию"
-    inScale[0] = inScale[0].toLower();
-    const QString spoken = Texts::Spoken::ResultIs.toString().arg(text, inScale);
+    const QString spoken = spokenResult(text, scale);
     setSpokenName(resultLabel, spoken);
     announce(resultLabel, spoken);
+}
+
+// The number in words, as the voice would misread its digits; «не число по Реомюру» says nothing,
+// so where there is no number the user hears why.
+QString MainWindow::spokenResult(const QString &text, Scale scale) const
+{
+    const QString number = SpokenQuantity(text, Degrees);
+    if (number.isEmpty()) {
+        return (std::isnan(ReadNumber(input->toPlainText())) ? Texts::Spoken::NoNumberInput
+                                                             : Texts::Spoken::NoNumberResult)
+            .toString();
+    }
+    QString inScale = Texts::Spoken::Scales[int(scale)].toString(); // "По Цельсию"
+    inScale[0] = inScale[0].toLower();
+    return Texts::Spoken::ResultIs.toString().arg(number, inScale);
+}
+
+// Tab into the target group lands on its chosen scale, or on its first with none chosen, as in
+// the source group: the layout numbers the target buttons from the bottom up, and Tab came to
+// «Реомюр», and to it also past a scale chosen by a click, which leaves the focus where it was.
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    QAbstractButton *into = targetButtons->checkedButton();
+    if (!into)
+        into = targetButtons->button(int(Scale::Celsius));
+    if (next && QApplication::focusWidget() == calculateButton && into->isEnabled()) {
+        into->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::confirmExit()
@@ -382,7 +334,12 @@ void MainWindow::showMessageLater(const QString &text, QMessageBox::Icon icon,
             if (!isVisible())
                 return;
             const QPointer<MainWindow> alive(this);
+            const QPointer<QWidget> focused = focusWidget();
             const QMessageBox::StandardButton answer = showMessage(this, text, icon, buttons);
+            // The control the user was on has the keyboard again, whatever the window manager
+            // did with the focus while the box was open.
+            if (alive && focused && focusWidget() != focused)
+                focused->setFocus(Qt::OtherFocusReason);
             if (alive && then)
                 then(answer);
         },

@@ -33,6 +33,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
@@ -43,6 +44,7 @@ private:
     void warnIfLong();
     void confirmExit();
     void showResult(const QString &text, Scale scale);
+    QString spokenResult(const QString &text, Scale scale) const;
     using AnswerHandler = std::function<void(QMessageBox::StandardButton)>;
     void showMessageLater(const QString &text, QMessageBox::Icon icon,
                           QMessageBox::StandardButtons buttons, AnswerHandler then = {});

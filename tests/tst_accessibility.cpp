@@ -21,6 +21,12 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Scale)
+
+namespace {
+QAccessibleInterface *menuItem(QMenu *menu, QAction *action);
+} // namespace
+
 namespace {
 
 // A letter of the Russian keyboard, which QTest::keyClick cannot send.
@@ -44,6 +50,7 @@ private slots:
 
     void namesAndRoles_data();
     void namesAndRoles();
+    void resultIsSpoken_data();
     void resultIsSpoken();
     void targetButtonsAreNotLabelledByTheirFrame();
     void clockIsSpoken();
@@ -59,6 +66,7 @@ private slots:
     void f10AndAltOpenTheMenus();
     void focusStaysInTheMenus();
     void menuBarEntriesAreMenus();
+    void shortcutSaidWithItsItem();
     void arrowsNameTheMenuTheyOpen_data();
     void arrowsNameTheMenuTheyOpen();
     void addressIsOneRunOfText();
@@ -66,6 +74,18 @@ private slots:
     void addressSelectedAfterItsFocus();
     void screenReaderCallReturnsBeforeTheBox_data();
     void screenReaderCallReturnsBeforeTheBox();
+    void pressWithoutScalesSaysWhy_data();
+    void pressWithoutScalesSaysWhy();
+    void groupsAreOneTreeUpAndDown();
+    void tabIntoTargetGroupLandsOnCelsius_data();
+    void tabIntoTargetGroupLandsOnCelsius();
+    void clockTimeSaidWhereTheFocusArrives();
+    void aboutTextLeavesTheClockOut();
+    void aboutTextReadOncePerLoading();
+    void focusNotLeftOnMenuBarAfterAbout_data();
+    void focusNotLeftOnMenuBarAfterAbout();
+    void focusBackAfterMessageBox_data();
+    void focusBackAfterMessageBox();
 
 private:
     bool openAbout()
@@ -115,28 +135,37 @@ void TestAccessibility::namesAndRoles_data()
     };
     row(false, "Form1", QAccessible::Window, "Калорикон");
     row(false, "Text1", QAccessible::EditableText, "Исходная температура");
-    // Nameless, so that it is not heard before «Посчитать» as if it named the button.
-    row(false, "Frame2", QAccessible::Grouping, "");
-    row(false, "Option1", QAccessible::RadioButton, "По Цельсию", "Исходная шкала");
-    row(false, "Option2", QAccessible::RadioButton, "По Фаренгейту", "Исходная шкала");
-    row(false, "Option3", QAccessible::RadioButton, "По Кельвину", "Исходная шкала");
-    row(false, "Option4", QAccessible::RadioButton, "По Реомюру", "Исходная шкала");
+    // The source group, named by its caption without the colon a screen reader reads out.
+    row(false, "Frame2", QAccessible::Grouping, "Исходная температура");
+    // Each button by its scale alone: the group is named once, as the focus enters it.
+    row(false, "Option1", QAccessible::RadioButton, "По Цельсию");
+    row(false, "Option2", QAccessible::RadioButton, "По Фаренгейту");
+    row(false, "Option3", QAccessible::RadioButton, "По Кельвину");
+    row(false, "Option4", QAccessible::RadioButton, "По Реомюру");
     row(false, "Command1", QAccessible::Button, "Посчитать");
     row(false, "Frame1", QAccessible::Grouping, "В чём нужен результат");
-    row(false, "Option8", QAccessible::RadioButton, "По Цельсию", "Шкала результата");
-    row(false, "Option7", QAccessible::RadioButton, "По Фаренгейту", "Шкала результата");
-    row(false, "Option6", QAccessible::RadioButton, "По Кельвину", "Шкала результата");
-    row(false, "Option5", QAccessible::RadioButton, "По Реомюру", "Шкала результата");
+    row(false, "Option8", QAccessible::RadioButton, "По Цельсию");
+    row(false, "Option7", QAccessible::RadioButton, "По Фаренгейту");
+    row(false, "Option6", QAccessible::RadioButton, "По Кельвину");
+    row(false, "Option5", QAccessible::RadioButton, "По Реомюру");
     row(false, "Label1", QAccessible::StaticText, "Результат");
-    // A dialog, which a screen reader announces as it opens.
-    row(true, "Form2", QAccessible::Dialog, "О программе...");
+    // A dialog, which a screen reader announces as it opens; without the caption's full stops,
+    // which were said as «троеточие».
+    row(true, "Form2", QAccessible::Dialog, "О программе");
+    // Sentences that end where the lines end, numbers in words, nothing read out as punctuation.
+    row(true, "Label5", QAccessible::StaticText,
+        "Калорикон. Автор, команда Калорикона, шесть целых пять десятых часа непрерывной работы.");
+    row(true, "Label8", QAccessible::StaticText,
+        "Программа распространяется как есть и бесплатно. Автор не отвечает за ущерб имуществу.");
     row(true, "Picture1", QAccessible::Graphic,
         "Настенный термометр со шкалами Цельсия и Фаренгейта");
     row(true, "Text1", QAccessible::EditableText, "Адрес автора", "", "k@kalor.test");
-    row(true, "Label3", QAccessible::StaticText, "Часы: 09");
-    row(true, "Label2", QAccessible::StaticText, "Минуты: 05");
-    row(true, "Label1", QAccessible::StaticText, "Секунды: 07");
-    row(true, "Command1", QAccessible::Button, "ОК");
+    row(true, "Label3", QAccessible::StaticText, "девять часов");
+    row(true, "Label2", QAccessible::StaticText, "пять минут");
+    row(true, "Label1", QAccessible::StaticText, "семь секунд");
+    // The time with the button that has the focus as the window opens.
+    row(true, "Command1", QAccessible::Button, "ОК",
+        "На часах девять часов, пять минут, семь секунд");
 }
 
 void TestAccessibility::namesAndRoles()
@@ -174,13 +203,50 @@ QString spokenName(QWidget *widget)
 
 } // namespace
 
+void TestAccessibility::resultIsSpoken_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<Scale>("from");
+    QTest::addColumn<Scale>("to");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    using enum Scale;
+    QTest::newRow("whole") << u"100"_s << Celsius << Fahrenheit << u"212"_s
+                           << u"Результат, двести двенадцать градусов по Фаренгейту"_s;
+    QTest::newRow("fraction") << u"36,6"_s << Celsius << Fahrenheit << u"97,88"_s
+                              << u"Результат, девяносто семь целых восемьдесят восемь сотых "
+                                 u"градуса по Фаренгейту"_s;
+    QTest::newRow("minus") << u"-40"_s << Fahrenheit << Celsius << u"-40"_s
+                           << u"Результат, минус сорок градусов по Цельсию"_s;
+    QTest::newRow("long fraction rounded, shown whole")
+        << u"100"_s << Fahrenheit << Celsius << u"37,7777777777778"_s
+        << u"Результат, примерно тридцать семь целых семьдесят восемь сотых градуса по Цельсию"_s;
+    QTest::newRow("exponent")
+        << u"1e21"_s << Celsius << Kelvin << u"1e+21"_s
+        << u"Результат, десять в двадцать первой степени градусов по Кельвину"_s;
+    QTest::newRow("infinity") << u"∞"_s << Reaumur << Celsius << u"∞"_s
+                              << u"Результат, бесконечность градусов по Цельсию"_s;
+    QTest::newRow("no number") << u"abc"_s << Celsius << Reaumur << u"не число"_s
+                               << u"Исходная температура не число"_s;
+}
+
+// The result as a voice can say it: in words, agreeing with «градус», its scale after it; the
+// window shows the digits.
 void TestAccessibility::resultIsSpoken()
 {
-    QTest::keyClicks(main.input, u"100"_s);
-    main.source[int(Scale::Celsius)]->click();
-    main.target[int(Scale::Fahrenheit)]->click();
+    QFETCH(QString, input);
+    QFETCH(Scale, from);
+    QFETCH(Scale, to);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+
+    main.input->setPlainText(input);
+    main.source[int(from)]->click();
+    main.target[int(to)]->click();
     QTest::mouseClick(main.calculate, Qt::LeftButton);
-    QCOMPARE(spokenName(main.result), u"Результат: 212 по Фаренгейту"_s);
+    QCOMPARE(main.result->text(), shown);
+    QCOMPARE(spokenName(main.result), spoken);
 }
 
 // Each said as itself, checkable and pressable by a screen reader, with the frame's caption left to
@@ -218,8 +284,8 @@ void TestAccessibility::clockIsSpoken()
 {
     QVERIFY(openAbout());
     QVERIFY(fixture.tick());
-    QCOMPARE(spokenName(about.seconds), u"Секунды: 08"_s);
-    QCOMPARE(spokenName(about.minutes), u"Минуты: 05"_s);
+    QCOMPARE(spokenName(about.seconds), u"восемь секунд"_s);
+    QCOMPARE(spokenName(about.minutes), u"пять минут"_s);
 }
 
 namespace {
@@ -337,7 +403,7 @@ void TestAccessibility::resultAnnouncedAtEveryCalculate_data()
 }
 
 // Said where the user is, with its scale, at every press: twice the same result is said twice,
-// and a press that converts nothing says nothing.
+// and a press that converts nothing says why.
 void TestAccessibility::resultAnnouncedAtEveryCalculate()
 {
     QFETCH(Press, press);
@@ -376,8 +442,10 @@ void TestAccessibility::resultAnnouncedAtEveryCalculate()
     main.target[int(Scale::Celsius)]->click();
     main.source[int(Scale::Fahrenheit)]->click();
     calculate();
-    const QStringList expected{u"Результат: 212 по Фаренгейту"_s, u"Результат: 212 по Фаренгейту"_s,
-                               u"Результат: -40 по Цельсию"_s};
+    const QStringList expected{u"Выберите исходную шкалу и шкалу результата"_s,
+                               u"Результат, двести двенадцать градусов по Фаренгейту"_s,
+                               u"Результат, двести двенадцать градусов по Фаренгейту"_s,
+                               u"Результат, минус сорок градусов по Цельсию"_s};
     QCOMPARE(Announcements::said, expected);
     QCOMPARE(QApplication::focusWidget(), main.calculate);
 }
@@ -630,6 +698,28 @@ void TestAccessibility::menuBarEntriesAreMenus()
     QTest::keyClick(main.helpMenu, Qt::Key_Escape);
     QTest::keyClick(menuBar, Qt::Key_Escape);
     QTRY_VERIFY(!main.helpMenu->isVisible());
+}
+
+// AT-SPI gives an item's keys as "mnemonic;key path;accelerator", and Orca says the accelerator
+// after the item: «О программе F1». Pressed through the item, it opens About as F1 does.
+void TestAccessibility::shortcutSaidWithItsItem()
+{
+    QAccessibleInterface *item = menuItem(main.helpMenu, main.about);
+    QVERIFY(item);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), u"О программе"_s);
+    QCOMPARE(item->parent(), QAccessible::queryAccessibleInterface(main.helpMenu));
+    QVERIFY(item->actionInterface());
+    const QString press = QAccessibleActionInterface::pressAction();
+    QCOMPARE(item->actionInterface()->actionNames(), QStringList{press});
+    QCOMPARE(item->actionInterface()->keyBindingsForAction(press).join(u';'), u";;F1"_s);
+    // An item without a shortcut stays Qt's own.
+    QAccessibleInterface *exit = menuItem(main.fileMenu, main.exit);
+    QVERIFY(exit && exit->actionInterface());
+    QVERIFY(exit->actionInterface()->keyBindingsForAction(press).join(u';').isEmpty());
+
+    item->actionInterface()->doAction(press);
+    QTRY_VERIFY(fixture.aboutWindow() && fixture.aboutWindow()->isVisible());
 }
 
 enum class MenuKey { F10, Down, Right, Left };
@@ -929,6 +1019,318 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
     QCOMPARE(box.okCaption, okCaption);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(exitConfirmed.size(), exits);
+}
+
+void TestAccessibility::pressWithoutScalesSaysWhy_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("said");
+
+    const int none = -1;
+    QTest::newRow("neither chosen")
+        << none << none << u"Выберите исходную шкалу и шкалу результата"_s;
+    QTest::newRow("no source") << none << int(Scale::Celsius) << u"Выберите исходную шкалу"_s;
+    QTest::newRow("no target") << int(Scale::Kelvin) << none << u"Выберите шкалу результата"_s;
+}
+
+// A press that changes nothing in the window says why, and the window stays as it was.
+void TestAccessibility::pressWithoutScalesSaysWhy()
+{
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(QString, said);
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
+
+    main.input->setPlainText(u"100"_s);
+    if (source >= 0)
+        main.source[source]->click();
+    if (target >= 0)
+        main.target[target]->click();
+    main.calculate->setFocus(Qt::TabFocusReason);
+    const Announcements announcements;
+    QTest::keyClick(main.calculate, Qt::Key_Space);
+    QCOMPARE(Announcements::said, QStringList{said});
+    QCOMPARE(main.result->text(), QString());
+    QCOMPARE(spokenName(main.result), u"Результат"_s);
+    QCOMPARE(fixture.messages.shown().size(), 0);
+    QCOMPARE(QApplication::focusWidget(), main.calculate);
+}
+
+// Orca names a group as the focus enters its subtree, from the parents it is given; so the tree
+// must be the same read from either end: each child names its parent, each parent counts it.
+void TestAccessibility::groupsAreOneTreeUpAndDown()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(fixture.mainWindow());
+    QVERIFY(window);
+    QList<QAccessibleInterface *> pending{window};
+    QHash<QObject *, QAccessibleInterface *> parentOf;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *parent = pending.takeFirst();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface *child = parent->child(i);
+            QVERIFY(child);
+            const QByteArray where = NameChanges::named(child->object()).toUtf8();
+            QVERIFY2(child->parent() == parent, where);
+            QCOMPARE(parent->indexOfChild(child), i);
+            QVERIFY2(!parentOf.contains(child->object()), where); // one place in the tree
+            parentOf.insert(child->object(), parent);
+            pending.append(child);
+        }
+    }
+    QAccessibleInterface *sourceGroup = QAccessible::queryAccessibleInterface(main.sourceFrame);
+    QAccessibleInterface *targetGroup = QAccessible::queryAccessibleInterface(main.targetFrame);
+    for (int scale = 0; scale < ScaleCount; ++scale) {
+        QCOMPARE(parentOf.value(main.source[scale]), sourceGroup);
+        QCOMPARE(parentOf.value(main.target[scale]), targetGroup);
+    }
+    // «Посчитать» beside the groups, so that entering it names none of them.
+    QAccessibleInterface *calculateParent = parentOf.value(main.calculate);
+    QVERIFY(calculateParent);
+    QVERIFY(calculateParent != sourceGroup);
+    QCOMPARE(calculateParent, parentOf.value(main.input));
+    QVERIFY(QAccessible::queryAccessibleInterface(main.calculate)
+                ->relations(QAccessible::Label)
+                .isEmpty());
+    // Said once, by the group: no button carries the group's name or a second name of its own.
+    for (QRadioButton *button : main.source)
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
+                 QString());
+}
+
+void TestAccessibility::tabIntoTargetGroupLandsOnCelsius_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("landsOn");
+
+    QTest::newRow("none chosen: the first scale") << -1 << int(Scale::Celsius);
+    QTest::newRow("F* chosen: F*") << int(Scale::Fahrenheit) << int(Scale::Fahrenheit);
+    QTest::newRow("Реомюр chosen: Реомюр") << int(Scale::Reaumur) << int(Scale::Reaumur);
+}
+
+// As in the source group; the layout numbers the target buttons from the bottom up, and Tab came
+// to «Реомюр» first. Tab then goes on to the result, Shift+Tab back to «Посчитать».
+void TestAccessibility::tabIntoTargetGroupLandsOnCelsius()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, landsOn);
+    if (chosen >= 0)
+        main.target[chosen]->click();
+    main.calculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(main.calculate, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), main.target[landsOn]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), main.result);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), main.target[landsOn]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), main.calculate);
+}
+
+// The time is said with «ОК» as the focus comes to it, as it is then; a tick while the focus
+// stays changes nothing a screen reader would say again.
+void TestAccessibility::clockTimeSaidWhereTheFocusArrives()
+{
+    QVERIFY(openAbout());
+    QVERIFY(activate(fixture.aboutWindow()));
+    QTRY_COMPARE(QApplication::focusWidget(), about.ok);
+    auto description = [&] {
+        return QAccessible::queryAccessibleInterface(about.ok)->text(QAccessible::Description);
+    };
+    QCOMPARE(description(), u"На часах девять часов, пять минут, семь секунд"_s);
+    QVERIFY(fixture.tick(54));
+    QCOMPARE(about.clock(), u"09:06:01"_s);
+    QCOMPARE(description(), u"На часах девять часов, пять минут, семь секунд"_s);
+    about.address->setFocus(Qt::TabFocusReason);
+    about.ok->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(description(), u"На часах девять часов, шесть минут, одна секунда"_s);
+}
+
+// Orca reads out a dialog's labels as it opens, but none that is tied to another control: so
+// tied, the clock is left out and only the credit line and the disclaimer are read.
+void TestAccessibility::aboutTextLeavesTheClockOut()
+{
+    QVERIFY(openAbout());
+    for (QLabel *number : {about.hours, about.minutes, about.seconds}) {
+        const auto relations =
+            QAccessible::queryAccessibleInterface(number)->relations(QAccessible::Label);
+        QVERIFY2(relations.size() == 1, qPrintable(number->objectName()));
+        auto *unit = qobject_cast<QLabel *>(relations.first().first->object());
+        QVERIFY(unit);
+        QVERIFY(QStringList({u"ч."_s, u"мин."_s, u"сек."_s}).contains(unit->text()));
+    }
+    for (QLabel *text : {about.credit, about.disclaimer})
+        QVERIFY(QAccessible::queryAccessibleInterface(text)->relations().isEmpty());
+}
+
+// Read once: shown again after «Оk», the text is tied to the window, which a screen reader then
+// only names; the window itself names no label, so nothing of the text is said with its name.
+void TestAccessibility::aboutTextReadOncePerLoading()
+{
+    QVERIFY(openAbout());
+    QTest::mouseClick(about.ok, Qt::LeftButton);
+    QTRY_VERIFY(!fixture.aboutWindow()->isVisible());
+    QVERIFY(fixture.pressF1());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(fixture.aboutWindow());
+    for (QLabel *text : {about.credit, about.disclaimer}) {
+        const auto relations = QAccessible::queryAccessibleInterface(text)->relations();
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first, window);
+    }
+    QVERIFY(window->relations(QAccessible::Label).isEmpty());
+    QCOMPARE(window->text(QAccessible::Name), u"О программе"_s);
+
+    // Loaded afresh after its close box, it is read again.
+    fixture.aboutWindow()->close();
+    ProgramFixture::processDeletes();
+    QVERIFY(fixture.pressF1());
+    for (QLabel *text : {about.credit, about.disclaimer})
+        QVERIFY(QAccessible::queryAccessibleInterface(text)->relations().isEmpty());
+}
+
+enum class OpenedBy { F1, Menu };
+enum class ClosedBy { Ok, Escape, Return, CloseBox };
+Q_DECLARE_METATYPE(OpenedBy)
+Q_DECLARE_METATYPE(ClosedBy)
+
+namespace {
+
+// Makes `window` the active one before `watched` handles its next queued call, as a window
+// manager that answers quickly does while the program is still busy.
+class ActivatesBeforeQueuedCall : public QObject
+{
+public:
+    ActivatesBeforeQueuedCall(QObject *watched, std::function<QWidget *()> window)
+        : windowToActivate(std::move(window))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool activated = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && !activated && windowToActivate())
+            activated = activate(windowToActivate());
+        return false;
+    }
+
+private:
+    std::function<QWidget *()> windowToActivate;
+};
+
+} // namespace
+
+void TestAccessibility::focusNotLeftOnMenuBarAfterAbout_data()
+{
+    QTest::addColumn<OpenedBy>("openedBy");
+    QTest::addColumn<ClosedBy>("closedBy");
+
+    const std::pair<ClosedBy, const char *> closings[] = {{ClosedBy::Ok, "Оk"},
+                                                          {ClosedBy::Escape, "Escape"},
+                                                          {ClosedBy::Return, "Return"},
+                                                          {ClosedBy::CloseBox, "close box"}};
+    for (auto [closedBy, name] : closings) {
+        QTest::addRow("F1, %s", name) << OpenedBy::F1 << closedBy;
+        QTest::addRow("menu, %s", name) << OpenedBy::Menu << closedBy;
+    }
+}
+
+// Opened from the menu, About could become the active window before the closed menu handed the
+// main window's focus back, and the menu bar kept it: back from About, the keyboard was on a
+// silent, nameless menu bar (icewm, after a wait). Whichever way About opens and closes, the
+// control that had the focus has it again.
+void TestAccessibility::focusNotLeftOnMenuBarAfterAbout()
+{
+    QFETCH(OpenedBy, openedBy);
+    QFETCH(ClosedBy, closedBy);
+    MainWindow *window = fixture.mainWindow();
+    main.calculate->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), main.calculate);
+
+    if (openedBy == OpenedBy::F1) {
+        QTest::keyClick(main.calculate, Qt::Key_F1);
+    } else {
+        window->menuBar()->setActiveAction(main.helpMenu->menuAction());
+        QTRY_VERIFY(main.helpMenu->isVisible());
+        QTest::keyClick(main.helpMenu, Qt::Key_Down);
+        const ActivatesBeforeQueuedCall quickWindowManager(window,
+                                                           [&] { return fixture.aboutWindow(); });
+        QTest::keyClick(main.helpMenu, Qt::Key_Return);
+        QTRY_VERIFY(quickWindowManager.activated);
+    }
+    QVERIFY(fixture.aboutWindow() && about.find(fixture.aboutWindow()));
+    QVERIFY(activate(fixture.aboutWindow()));
+    QCoreApplication::processEvents();
+    QVERIFY(window->focusWidget() != window->menuBar());
+
+    switch (closedBy) {
+    case ClosedBy::Ok:
+        QTest::mouseClick(about.ok, Qt::LeftButton);
+        break;
+    case ClosedBy::Escape:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case ClosedBy::Return:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
+    case ClosedBy::CloseBox:
+        fixture.aboutWindow()->close();
+        break;
+    }
+    QTRY_VERIFY(!fixture.aboutWindow() || !fixture.aboutWindow()->isVisible());
+    QVERIFY(activate(window));
+    QTRY_COMPARE(QApplication::focusWidget(), main.calculate);
+}
+
+void TestAccessibility::focusBackAfterMessageBox_data()
+{
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("same scale") << u"Ошибка! Исходная температура одно и то же что и В чём нужен "
+                                   u"результат"_s;
+    QTest::newRow("long input") << u"Ты чё решил узнать температуру солнца?"_s;
+    QTest::newRow("exit answered No") << u"Вы действительно хотите Выйти???"_s;
+}
+
+// The real box, answered as a user answers it: the control that asked has the keyboard again.
+void TestAccessibility::focusBackAfterMessageBox()
+{
+    QFETCH(QString, box);
+    const std::unique_ptr<MainWindow> window(new MainWindow(showMessageBox));
+    MainControls controls;
+    QVERIFY(controls.find(window.get()));
+    window->show();
+    QVERIFY(activate(window.get()));
+    controls.source[int(Scale::Celsius)]->click();
+    controls.target[int(Scale::Celsius)]->click();
+
+    QString seen;
+    const BoxAnswerer answerer([&](QMessageBox *shown) {
+        seen = shown->text();
+        shown->button(shown->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
+    });
+    QWidget *focused = controls.input;
+    if (box.startsWith(u"Ошибка"_s)) {
+        focused = controls.calculate;
+        focused->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused, Qt::Key_Space);
+    } else if (box.startsWith(u"Ты"_s)) {
+        focused->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(focused, QString(28, u'1'));
+    } else {
+        focused->setFocus(Qt::TabFocusReason);
+        window->menuBar()->setActiveAction(controls.fileMenu->menuAction());
+        QTRY_VERIFY(controls.fileMenu->isVisible());
+        QTest::keyClick(controls.fileMenu, Qt::Key_Down);
+        QTest::keyClick(controls.fileMenu, Qt::Key_Return);
+    }
+    QTRY_COMPARE(seen, box);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(activate(window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -34,6 +34,7 @@ inline constexpr QStringView Minutes = u"мин.";
 inline constexpr QStringView Seconds = u"сек.";
 inline constexpr QStringView Credit =
     u"Калорикон. Автор: команда Калорикона, 6,5 часа непрерывной работы";
+inline constexpr QStringView CreditHours = u"6,5";      // as the credit line shows them
 inline constexpr QStringView Contact = u"k@kalor.test"; // short: the box is 81 pixels wide
 inline constexpr QStringView Disclaimer =
     u"Программа распространяется «как есть» и бесплатно. Автор не отвечает за ущерб имуществу.";
@@ -42,14 +43,25 @@ inline constexpr QStringView Disclaimer =
 namespace Spoken {
 inline constexpr QStringView Scales[ScaleCount] = {u"По Цельсию", u"По Фаренгейту", u"По Кельвину",
                                                    u"По Реомюру"};
-inline constexpr QStringView SourceScale = u"Исходная шкала";
-inline constexpr QStringView TargetScale = u"Шкала результата";
 inline constexpr QStringView Input = u"Исходная температура";
 inline constexpr QStringView Result = u"Результат";
-inline constexpr QStringView ResultIs = u"Результат: %1 %2"; // the number, then "по Цельсию"
-inline constexpr QStringView HoursAre = u"Часы: %1";
-inline constexpr QStringView MinutesAre = u"Минуты: %1";
-inline constexpr QStringView SecondsAre = u"Секунды: %1";
+// No colon, which a screen reader reads out as «двоеточие»; a comma makes the pause.
+inline constexpr QStringView ResultIs = u"Результат, %1 %2"; // the number in words, "по Цельсию"
+inline constexpr QStringView NoNumberInput = u"Исходная температура не число";
+inline constexpr QStringView NoNumberResult = u"Результат не число";
+// A press of «Посчитать» that changes nothing says what is missing.
+inline constexpr QStringView ChooseSource = u"Выберите исходную шкалу";
+inline constexpr QStringView ChooseTarget = u"Выберите шкалу результата";
+inline constexpr QStringView ChooseBoth = u"Выберите исходную шкалу и шкалу результата";
+// The About window's texts as sentences, each ended where its line ends, the hours in words, no
+// colon or quotation marks for a screen reader to read out, and the title without the full stops
+// that were said as «троеточие».
+inline constexpr QStringView About = u"О программе";
+inline constexpr QStringView Credit =
+    u"Калорикон. Автор, команда Калорикона, %1 непрерывной работы.";
+inline constexpr QStringView Disclaimer =
+    u"Программа распространяется как есть и бесплатно. Автор не отвечает за ущерб имуществу.";
+inline constexpr QStringView ClockShows = u"На часах %1, %2, %3"; // hours, minutes, seconds
 inline constexpr QStringView Picture = u"Настенный термометр со шкалами Цельсия и Фаренгейта";
 inline constexpr QStringView Contact = u"Адрес автора";
 inline constexpr QStringView Ok = u"ОК";

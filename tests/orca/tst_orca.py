@@ -6,11 +6,15 @@ what Orca says is read from its speech log, one step at a time, and checked.
 
     tst_orca.py path/to/kalorikon
 
-Every step prints what Orca said; a step that hears something wrong is named with what was
-expected, and the run goes on to the end, so that one run shows every fault. Exit status 0 when
+Every step prints what Orca said, utterance by utterance, and checks the whole of it; a step
+that hears something wrong is named with what was expected, and the run goes on to the end, so
+that one run shows every fault. Where a number is spoken, the text that speech-dispatcher hands
+espeak-ng is read from its log and checked by how espeak-ng reads it: as the same phonemes as
+the number in words; the run ends with that table. Exit status 0 when
 every step heard what it should, 1 when one did not, 2 when the desktop could not be set up.
 """
 
+import html
 import os
 import re
 import shutil
@@ -152,9 +156,10 @@ class Desktop:
         config = os.path.join(self.home, "speech-dispatcher")
         shutil.copytree("/etc/speech-dispatcher", config)
         with open(os.path.join(config, "speechd.conf"), "a") as conf:
+            # LogLevel 5 logs each text as handed to espeak-ng, for the numbers' table.
             conf.write('\nAudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-                       'DefaultModule espeak-ng\nDefaultLanguage "ru"\n')
+                       'DefaultModule espeak-ng\nDefaultLanguage "ru"\nLogLevel 5\n')
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         os.makedirs(os.path.dirname(socket))
         server = self.start("speech-dispatcher", [
@@ -224,14 +229,16 @@ def keys(*names):
 
 
 def typed(text):
-    return [["xdotool", "type", "--delay", "60", text]]
+    return [["xdotool", "type", "--delay", "60", "--", text]]
 
 
 class Step:
-    def __init__(self, name, actions, says=(), not_says=(), once=(), silent=False, wait=None,
-                 known=None):
+    def __init__(self, name, actions, heard=None, says=(), not_says=(), once=(), silent=False,
+                 wait=None, known=None, number=None):
         self.name = name
         self.actions = actions
+        # Everything said, utterance by utterance, exactly: the whole phrase a user hears.
+        self.heard = heard
         self.says = says  # each must be said, in this order
         self.not_says = not_says  # none of these may be said
         self.once = once  # each said exactly once
@@ -240,10 +247,15 @@ class Step:
         # A fault we know of and have not mended yet: the step reports what it heard without
         # failing the run, and fails it once it hears everything right, so that the mark goes.
         self.known = known
+        # (shown, read): a step that ends in a number spoken, the number as the window shows it
+        # and as espeak-ng must read the text speech-dispatcher hands it.
+        self.number = number
 
 
 def missing(step, said):
-    """The first of step.says not yet heard, in order, or None."""
+    """The first of step.says (or of step.heard) not yet heard, in order, or None."""
+    if step.heard is not None:
+        return None if said == step.heard else " | ".join(step.heard)
     text = " | ".join(said)
     position = 0
     for pattern in step.says:
@@ -257,6 +269,9 @@ def missing(step, said):
 def faults_of(step, said):
     text = " | ".join(said)
     faults = []
+    if step.heard is not None and said != step.heard:
+        faults.append("expected to hear %s" % (" | ".join(repr(s) for s in step.heard) or
+                                                "(silence)"))
     position = 0
     for pattern in step.says:
         match = re.compile(pattern).search(text, position)
@@ -276,13 +291,67 @@ def faults_of(step, said):
     return faults
 
 
+class HandedToSynthesizer:
+    """The texts speech-dispatcher hands espeak-ng, after its own symbol table has had them, read
+    from its log (LogLevel 5) as it grows."""
+
+    MESSAGE = re.compile(r"MSG after index marking: \|(.*)\|$")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def read(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                text = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return []
+        texts = []
+        for line in text.split("\n"):
+            match = self.MESSAGE.search(line)
+            if match:
+                texts.append(html.unescape(re.sub(r"<[^>]*>", "", match.group(1))).strip())
+        return texts
+
+
+def espeak_reading(text):
+    """How espeak-ng in Russian reads `text`, as its phonemes."""
+    said = subprocess.run(["espeak-ng", "-v", "ru", "-q", "-x", text], capture_output=True,
+                          text=True)
+    return " ".join(said.stdout.split())
+
+
 # The group names and controls, as Orca puts them together in Russian.
-SOURCE_FRAME = "Исходная температура:"
-TARGET_FRAME = "В чём нужен результат"
-EXIT_QUESTION = r"Вы действительно хотите Выйти\?\?\?"
-SAME_SCALE = "Ошибка! Исходная температура одно и то же что и В чём нужен результат"
-LONG_INPUT = r"Ты чё решил узнать температуру солнца\?"
+TAB = "табуляция"
+SHIFT = "левый shift"
+SPACE = "пробел"
+RETURN = "return"
+ESCAPE = "escape"
+CONTROL = "левый control"
+MAIN_WINDOW = "Калорикон рамка."
+INPUT = "Исходная температура текст."
+CALCULATE = "Посчитать нажимаемая кнопка."
+SOURCE_GROUP = "Исходная температура панель."
+TARGET_GROUP = "В чём нужен результат панель."
+RESULT_LABEL = "Результат метка."
+NOT_CHOSEN = "не выбрано радио-кнопка"
+CHOSEN = "выбрано радио-кнопка"
+OK_BUTTON = "ОК нажимаемая кнопка."
+ALERT = "тревога Калорикон."
+SAME_SCALE = "Ошибка! Исходная температура одно и то же что и В чём нужен результат."
+LONG_INPUT = "Ты чё решил узнать температуру солнца?"
+EXIT_QUESTION = "Вы действительно хотите Выйти???"
+ABOUT_OPENS = ("О программе диалог Калорикон. Автор, команда Калорикона, шесть целых пять десятых "
+               "часа непрерывной работы. Программа распространяется как есть и бесплатно. Автор "
+               "не отвечает за ущерб имуществу.")
+ABOUT_AGAIN = r"О программе диалог\.?"
 LATIN_OK = r"\bOK\b"
+LINE_OF_ONES = "7 символов 1."
+# The clock is said with ОК as the focus comes to it; its time is whatever it is then.
+CLOCK = (r"На часах [а-яё ]+ часа?о?в?, [а-яё ]+ минуты?а?, [а-яё ]+ секунды?а?\.")
 
 
 def orca_major_version():
@@ -295,114 +364,201 @@ def orca_major_version():
     return int(match.group(1)) if match else 0
 
 
+ORCA_VERSION = orca_major_version()
+
 # Orca 48 names a radio button's group again with every button it comes to, unless the button
 # is a "member of" the group, an AT-SPI relation Qt has no way to give; Orca 43 names it once,
-# on entering the group.
-GROUP_NAMED_AGAIN = ("Orca 48 names the target group with every button: Qt gives no 'member of' "
-                     "relation" if orca_major_version() >= 48 else None)
+# on entering the group. Both scale groups are named groups now, so the arrows in either are
+# marked.
+GROUP_NAMED_AGAIN = ("Orca 48 names a scale group with every button: Qt gives no 'member of' "
+                     "relation" if ORCA_VERSION >= 48 else None)
+
+
+def conversion(text, shown, read, result_heard):
+    """Types `text` over the input box's text, Tabs to «Посчитать» past the chosen source scale
+    and presses Return: the result is said at once, and it is the last that is said."""
+    return [
+        Step("type %s over the input" % text, keys("ctrl+a") + typed(text),
+             says=[re.escape(CONTROL)]),
+        Step("Tab twice to Посчитать", keys("Tab", "Tab"),
+             says=[TAB, TAB, re.escape(CALCULATE) + "$"]),
+        Step("Return: %s is heard as «%s»" % (shown, read), keys("Return"),
+             heard=[RETURN, result_heard], number=(shown, result_heard)),
+        Step("Shift+Tab twice back to the input box", keys("shift+Tab", "shift+Tab"),
+             says=[re.escape(INPUT) + r" \| " + re.escape(text + ".") + "$"]),
+    ]
+
+
+# Said at once wherever the focus is: a notification to Orca 43, Qt 6.4 having no announcement;
+# Qt 6.8's announcement, which Orca 48 says as it is (Debian 13, not heard here yet).
+NOTICE = "уведомление " if ORCA_VERSION < 48 else ""
+
+
+def result(words, scale):
+    return NOTICE + "Результат, %s %s." % (words, scale)
+
 
 STEPS = [
     # The focus starts in the input box; Tab goes once round the window. Of a group of option
-    # buttons Tab visits one, the arrows the others.
-    Step("Tab to C* of the source", keys("Tab"), says=["По Цельсию", "Исходная шкала"]),
-    # Nothing before the button that makes it sound like another control.
-    Step("Tab to Посчитать", keys("Tab"), says=["Посчитать"], not_says=[SOURCE_FRAME]),
-    # The target group is named once, on entering it.
-    Step("Tab into the target group, on Реомюр", keys("Tab"),
-         says=[TARGET_FRAME, "По Реомюру", "Шкала результата"], once=[TARGET_FRAME],
+    # buttons Tab visits one, the arrows the others. Each group is named once, by its caption,
+    # as the focus enters it; each button by its scale alone.
+    Step("Tab into the source group, on C*", keys("Tab"),
+         heard=[TAB, SOURCE_GROUP, "По Цельсию.", NOT_CHOSEN]),
+    Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
+    Step("Space on Посчитать, nothing chosen: what is missing", keys("space"),
+         heard=[SPACE, NOTICE + "Выберите исходную шкалу и шкалу результата."]),
+    # Into an empty target group on its first scale, as in the source group.
+    Step("Tab into the target group, on C*", keys("Tab"),
+         heard=[TAB, TARGET_GROUP, "По Цельсию.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
+    Step("Down to F*: the scale alone", keys("Down"), heard=["По Фаренгейту.", NOT_CHOSEN],
          known=GROUP_NAMED_AGAIN),
-    Step("Tab to the result", keys("Tab"), says=["Результат"], not_says=[TARGET_FRAME]),
-    Step("Tab back to the input box", keys("Tab"), says=["Исходная температура", "текст"]),
+    Step("Tab to the result", keys("Tab"), heard=[TAB, RESULT_LABEL]),
+    Step("Tab back to the input box", keys("Tab"), heard=[TAB, INPUT]),
 
-    # 100 °C in °F, by Space.
-    Step("type 100", typed("100"), says=["1", "0", "0"]),
-    Step("Tab to C* of the source", keys("Tab"), says=["По Цельсию"]),
-    Step("Space chooses it", keys("space"), says=["выбрано"]),
-    Step("Tab to Посчитать, past the other source buttons", keys("Tab"), says=["Посчитать"],
-         not_says=[SOURCE_FRAME]),
-    Step("Tab into the target group", keys("Tab"), says=[TARGET_FRAME, "По Реомюру"],
-         once=[TARGET_FRAME],
+    # 100 °F in °C: the source first, and a press with the target missing.
+    Step("type 100", typed("100"), heard=["1", "0", "0"]),
+    Step("Tab to C* of the source", keys("Tab"),
+         heard=[TAB, SOURCE_GROUP, "По Цельсию.", NOT_CHOSEN]),
+    Step("Down to F*", keys("Down"), heard=["По Фаренгейту.", NOT_CHOSEN],
          known=GROUP_NAMED_AGAIN),
-    Step("Up to По Кельвину", keys("Up"), says=["По Кельвину"], not_says=[TARGET_FRAME],
-         known=GROUP_NAMED_AGAIN),
-    Step("Up to F*", keys("Up"), says=["По Фаренгейту"], not_says=[TARGET_FRAME],
-         known=GROUP_NAMED_AGAIN),
-    Step("Space chooses it", keys("space"), says=["выбрано"], not_says=[TARGET_FRAME]),
-    Step("Shift+Tab back to Посчитать", keys("shift+Tab"), says=["Посчитать"],
-         not_says=[SOURCE_FRAME]),
-    Step("Space on Посчитать: the result is spoken", keys("space"),
-         says=["Результат: 212 по Фаренгейту"], once=["212"]),
-
-    # 0 °C in °F, by Return; then the same again.
+    Step("Space chooses it", keys("space"), heard=[SPACE, "выбрано"]),
+    Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
+    Step("Space on Посчитать, no target: what is missing", keys("space"),
+         heard=[SPACE, NOTICE + "Выберите шкалу результата."]),
+    Step("Tab into the target group, on C*", keys("Tab"),
+         heard=[TAB, TARGET_GROUP, "По Цельсию.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
+    Step("Space chooses it", keys("space"), heard=[SPACE, "выбрано"]),
+    Step("Shift+Tab back to Посчитать", keys("shift+Tab"), heard=[SHIFT, CALCULATE]),
+    Step("Space: 37,7777777777778 is heard rounded", keys("space"),
+         heard=[SPACE, result("примерно тридцать семь целых семьдесят восемь сотых градуса",
+                              "по Цельсию")],
+         number=("37,7777777777778",
+                 result("примерно тридцать семь целых семьдесят восемь сотых градуса",
+                        "по Цельсию"))),
+    Step("Return again: the same result is said again", keys("Return"),
+         heard=[RETURN, result("примерно тридцать семь целых семьдесят восемь сотых градуса",
+                               "по Цельсию")]),
     Step("Shift+Tab twice to the input box", keys("shift+Tab", "shift+Tab"),
-         says=["Исходная температура"]),
-    Step("type 0 over 100", keys("ctrl+a") + typed("0"), says=["0"]),
-    Step("Tab twice to Посчитать", keys("Tab", "Tab"), says=["Посчитать"]),
-    Step("Return on Посчитать: the result is spoken", keys("Return"),
-         says=["Результат: 32 по Фаренгейту"], once=["32"]),
-    Step("Return again: the same result is spoken again", keys("Return"),
-         says=["Результат: 32 по Фаренгейту"], once=["32"]),
+         heard=[SHIFT, SOURCE_GROUP, "По Фаренгейту.", CHOSEN, SHIFT, INPUT, "100."]),
+] + conversion("-40", "-40", "минус сорок", result("минус сорок градусов", "по Цельсию")) \
+  + conversion("1e400", "∞", "бесконечность", result("бесконечность градусов", "по Цельсию")) \
+  + conversion("abc", "не число", "не число", NOTICE + "Исходная температура не число.") + [
 
-    # C* on both sides: the error box, with a Russian «ОК».
-    Step("Tab into the target group, on F*", keys("Tab"), says=[TARGET_FRAME, "По Фаренгейту"],
-         once=[TARGET_FRAME],
+    # Kelvin to Celsius: a choice made with the arrows. (The program has always taken 0 °C for
+    # 273 K.)
+    Step("Tab to F* of the source", keys("Tab"),
+         heard=[TAB, SOURCE_GROUP, "По Фаренгейту.", CHOSEN]),
+    Step("Down to По Кельвину, chosen", keys("Down"), heard=["По Кельвину.", CHOSEN],
          known=GROUP_NAMED_AGAIN),
-    Step("Up to C*, chosen", keys("Up"), says=["По Цельсию"], not_says=[TARGET_FRAME],
+    Step("Shift+Tab back to the input box", keys("shift+Tab"), heard=[SHIFT, INPUT, "abc."]),
+] + conversion("273,95", "0,95", "ноль целых девяносто пять сотых",
+               result("ноль целых девяносто пять сотых градуса", "по Цельсию")) \
+  + conversion("1e21", "1e+21", "десять в двадцать первой степени",
+               result("десять в двадцать первой степени градусов", "по Цельсию")) + [
+
+    # Celsius to Fahrenheit.
+    Step("Tab to По Кельвину of the source", keys("Tab"),
+         heard=[TAB, SOURCE_GROUP, "По Кельвину.", CHOSEN]),
+    Step("Up twice to C*", keys("Up", "Up"),
+         says=["По Цельсию\\. \\| " + CHOSEN + "$"], known=GROUP_NAMED_AGAIN),
+    Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
+    Step("Tab into the target group, on C*", keys("Tab"),
+         heard=[TAB, TARGET_GROUP, "По Цельсию.", CHOSEN], known=GROUP_NAMED_AGAIN),
+    Step("Down to F*, chosen", keys("Down"), heard=["По Фаренгейту.", CHOSEN],
          known=GROUP_NAMED_AGAIN),
-    Step("Shift+Tab to Посчитать", keys("shift+Tab"), says=["Посчитать"]),
-    Step("Space: the error box", keys("space"), says=[SAME_SCALE, "ОК"], not_says=[LATIN_OK]),
-    Step("Return closes the error box", keys("Return"), says=["Посчитать"]),
+    Step("Shift+Tab three times to the input box", keys("shift+Tab", "shift+Tab", "shift+Tab"),
+         heard=[SHIFT, CALCULATE, SHIFT, SOURCE_GROUP, "По Цельсию.", CHOSEN, SHIFT, INPUT,
+                "1e21."]),
+] + conversion("36,6", "97,88", "девяносто семь целых восемьдесят восемь сотых",
+               result("девяносто семь целых восемьдесят восемь сотых градуса",
+                      "по Фаренгейту")) + [
+
+    # C* on both sides: the error box, with a Russian «ОК»; closed, the focus is back.
+    Step("Tab to C* of the source", keys("Tab"),
+         heard=[TAB, SOURCE_GROUP, "По Цельсию.", CHOSEN]),
+    Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
+    Step("Tab into the target group, on F*", keys("Tab"),
+         heard=[TAB, TARGET_GROUP, "По Фаренгейту.", CHOSEN], known=GROUP_NAMED_AGAIN),
+    Step("Up to C*, chosen", keys("Up"), heard=["По Цельсию.", CHOSEN], known=GROUP_NAMED_AGAIN),
+    Step("Shift+Tab to Посчитать", keys("shift+Tab"), heard=[SHIFT, CALCULATE]),
+    Step("Space: the error box", keys("space"), heard=[SPACE, ALERT, SAME_SCALE, OK_BUTTON],
+         not_says=[LATIN_OK]),
+    Step("Return closes the error box", keys("Return"), heard=[RETURN, MAIN_WINDOW, CALCULATE]),
 
     # The warning on the 28th character.
     Step("Shift+Tab twice to the input box", keys("shift+Tab", "shift+Tab"),
-         says=["Исходная температура"]),
-    Step("27 more characters: the warning", keys("End") + typed("1" * 27),
-         says=[LONG_INPUT, "ОК"], not_says=[LATIN_OK]),
-    Step("Return closes the warning", keys("Return"), says=["Исходная температура"]),
+         heard=[SHIFT, SOURCE_GROUP, "По Цельсию.", CHOSEN, SHIFT, INPUT, "36,6."]),
+    Step("28 characters: the warning", keys("ctrl+a") + typed("1" * 28),
+         says=[re.escape(ALERT), re.escape(LONG_INPUT), re.escape(OK_BUTTON) + "$"],
+         not_says=[LATIN_OK]),
+    # The box wraps the 28 characters in lines of 7, and Orca says the line the cursor is on.
+    Step("Return closes the warning", keys("Return"),
+         heard=[RETURN, MAIN_WINDOW, INPUT, LINE_OF_ONES]),
 
     # Both menus, with the arrows, and nothing from the window while one is open. Each menu is
-    # named as it opens, by F10 or by an arrow from the other one; Down chooses its first item.
-    # (AT-SPI has no plain «меню» for a Qt program: Orca says «всплывающее меню».)
-    Step("F10 opens Файл", keys("F10"), says=["Файл", "меню"],
-         not_says=["Исходная температура", "Посчитать"]),
-    Step("Down to Выход", keys("Down"), says=["Выход"],
-         not_says=["Исходная температура", "Посчитать"]),
-    Step("Right to Помощь", keys("Right"), says=["Помощь", "меню"],
-         not_says=["Исходная температура", "Посчитать", "По Цельсию", "Файл"]),
-    Step("Down to О программе", keys("Down"), says=["О программе"],
-         not_says=["Исходная температура", "Посчитать"]),
+    # named as it opens, by F10 or by an arrow from the other one; Down chooses its first item,
+    # said with its shortcut. (AT-SPI has no plain «меню» for a Qt program: Orca says
+    # «всплывающее меню».)
+    Step("F10 opens Файл", keys("F10"), heard=["Файл всплывающее меню."]),
+    Step("Down to Выход", keys("Down"), heard=["Выход."]),
+    Step("Right to Помощь", keys("Right"), heard=["Помощь всплывающее меню."]),
+    Step("Down to О программе, F1", keys("Down"), heard=["О программе F1."]),
     # The only item: Down stays on it.
-    Step("Down again in Помощь", keys("Down"), not_says=["Исходная температура", "Посчитать"]),
-    Step("Left back to Файл", keys("Left"), says=["Файл", "меню"],
-         not_says=["Исходная температура", "Посчитать", "По Цельсию", "Помощь"]),
-    Step("Down to Выход again", keys("Down"), says=["Выход"],
-         not_says=["Исходная температура", "Посчитать"]),
+    Step("Down again in Помощь", keys("Down"), silent=True),
+    Step("Left back to Файл", keys("Left"), heard=["Файл всплывающее меню."]),
+    Step("Down to Выход again", keys("Down"), heard=["Выход."]),
     Step("Escape twice: back in the input box", keys("Escape", "Escape"),
-         says=["Исходная температура"]),
+         heard=[ESCAPE, ESCAPE, INPUT, LINE_OF_ONES]),
 
     # The exit question, answered No.
-    Step("F10, Down to Выход", keys("F10", "Down"), says=["Выход"]),
-    Step("Return on Выход: the exit question", keys("Return"), says=[EXIT_QUESTION, "Да"]),
-    Step("Tab to Нет", keys("Tab"), says=["Нет"]),
-    Step("Space on Нет: back in the window", keys("space"), says=["Калорикон"]),
+    Step("F10, Down to Выход", keys("F10", "Down"), heard=["Файл всплывающее меню.", "Выход."]),
+    Step("Return on Выход: the exit question", keys("Return"),
+         heard=[RETURN, ALERT, EXIT_QUESTION, "Да нажимаемая кнопка."]),
+    Step("Tab to Нет", keys("Tab"), heard=[TAB, "Нет нажимаемая кнопка."]),
+    Step("Space on Нет: back in the window, in the input box", keys("space"),
+         heard=[SPACE, MAIN_WINDOW, INPUT, LINE_OF_ONES]),
 
-    # The About window.
-    Step("F1 opens About", keys("F1"), says=["О программе...", "диалог", "ОК"]),
-    # The clock says nothing.
+    # The About window: its title without «троеточие», its text once, in sentences, and the
+    # clock's time with ОК.
+    Step("F1 opens About", keys("F1"),
+         says=["^" + re.escape(ABOUT_OPENS) + r" \| " + re.escape(OK_BUTTON) + r" \| " + CLOCK +
+               "$"]),
+    # The clock says nothing by itself.
     Step("three idle seconds", [], silent=True, wait=3.0),
     # The address once and whole, selected: as Tab first selects it, and when it comes back to
     # the selection it kept.
-    Step("Tab to the address", keys("Tab"), says=["Адрес автора", r"k@kalor\.test\b", "выделен"],
-         once=["k@kalor"]),
-    Step("Tab to the picture", keys("Tab"), says=["Настенный термометр"]),
+    Step("Tab to the address", keys("Tab"),
+         heard=[TAB, "Адрес автора только для чтения текст.", "k@kalor.test выделен."]),
+    Step("Tab to the picture", keys("Tab"),
+         heard=[TAB, "Настенный термометр со шкалами Цельсия и Фаренгейта изображение."]),
     Step("Shift+Tab back to the address", keys("shift+Tab"),
-         says=["Адрес автора", r"k@kalor\.test\b", "выделен"], once=["k@kalor"]),
-    Step("Tab to the picture again", keys("Tab"), says=["Настенный термометр"]),
-    Step("Tab back to ОК", keys("Tab"), says=["ОК"]),
-    Step("Escape closes About, as Оk does", keys("Escape"), says=["Калорикон"]),
+         heard=[SHIFT, "Адрес автора только для чтения текст.", "k@kalor.test выделен."]),
+    Step("Tab to the picture again", keys("Tab"),
+         heard=[TAB, "Настенный термометр со шкалами Цельсия и Фаренгейта изображение."]),
+    Step("Tab back to ОК: the clock's time", keys("Tab"),
+         says=["^" + TAB + r" \| " + re.escape(OK_BUTTON) + r" \| " + CLOCK + "$"]),
+    Step("Escape closes About: back in the input box", keys("Escape"),
+         heard=[ESCAPE, MAIN_WINDOW, INPUT, LINE_OF_ONES]),
+
+    # Opened from the menu and left a while, then closed: the focus is back where it was, not on
+    # the menu bar.
+    Step("Tab to C*, Tab to Посчитать", keys("Tab", "Tab"),
+         says=[re.escape(CALCULATE) + "$"]),
+    # Orca may leave a menu unsaid when the next key comes before it has spoken.
+    Step("F10, Right, Down to О программе", keys("F10", "Right", "Down"),
+         says=[r"О программе F1\.$"]),
+    # Its text was heard as it first opened: now it is named, and its button said.
+    Step("Return opens About: named, not read again", keys("Return"),
+         says=["^" + RETURN + r" \| " + ABOUT_AGAIN + r" \| " + re.escape(OK_BUTTON) + r" \| " +
+               CLOCK + "$"]),
+    Step("fifteen idle seconds", [], silent=True, wait=15.0),
+    Step("Escape closes About: back on Посчитать", keys("Escape"),
+         heard=[ESCAPE, MAIN_WINDOW, CALCULATE]),
+    Step("F1 shows About again, named", keys("F1"),
+         says=["^" + ABOUT_AGAIN + r" \| " + re.escape(OK_BUTTON) + r" \| " + CLOCK + "$"]),
+    Step("Alt+F4 closes About: back on Посчитать", keys("alt+F4"),
+         heard=["левый alt", MAIN_WINDOW, CALCULATE]),
 ]
-
-
 def run(program):
     desktop = Desktop(program)
     failed = []
@@ -412,8 +568,7 @@ def run(program):
         said = desktop.screen_reader()
         print("[Orca starts] " + " | ".join(said), flush=True)
         app = desktop.open_program()
-        step = Step("Калорикон starts", [], says=["Калорикон", "рамка", "Исходная температура",
-                                                 "текст"])
+        step = Step("Калорикон starts", [], heard=[MAIN_WINDOW, INPUT])
         said = desktop.speech.listen(timeout=15, first_word=15,
                                      heard_enough=lambda said: not missing(step, said))
         steps = [(step, said)]
@@ -421,11 +576,14 @@ def run(program):
         if not said:
             raise SetUpError("Orca said nothing as Калорикон started:\n" +
                              desktop.log_of("kalorikon"))
+        handed = HandedToSynthesizer(os.path.join(desktop.home, "speech-dispatcher.log"))
+        numbers = []
         # KALORIKON_ORCA_STEPS=n stops after the first n steps, for a closer look at one.
         for step in STEPS[:int(os.environ.get("KALORIKON_ORCA_STEPS", len(STEPS)))]:
             if app.poll() is not None:
                 raise SetUpError("Калорикон ended (%d) before the step \"%s\":\n%s" %
                                  (app.returncode, step.name, desktop.log_of("kalorikon")))
+            handed.read()
             for action in step.actions:
                 subprocess.run(action, env=desktop.env, check=True)
             if step.wait is not None:
@@ -435,6 +593,9 @@ def run(program):
                     expect_words=not step.silent,
                     heard_enough=lambda said, step=step: not missing(step, said))
             report(step, said, failed)
+            if step.number:
+                numbers.append(number_read(step, said, handed.read(), failed))
+        report_numbers(numbers)
     except SetUpError as error:
         print("tst_orca: " + str(error), file=sys.stderr)
         return 2
@@ -447,6 +608,30 @@ def run(program):
         return 1
     print("\nPASS: every step heard what it should")
     return 0
+
+
+def number_read(step, said, handed, failed):
+    """The row of the numbers' table for a step that ends in a number spoken: what Orca said,
+    the text speech-dispatcher handed espeak-ng for it, and whether espeak-ng reads that as the
+    words it should (the same phonemes)."""
+    shown, expected = step.number
+    spoken = said[-1] if said else ""
+    final = next((text for text in reversed(handed)
+                  if "Результат" in text or "не число" in text), "")
+    reading = espeak_reading(final) if final else ""
+    right = bool(final) and reading == espeak_reading(expected)
+    if not right:
+        failed.append((step.name, ["espeak-ng is handed %r and reads [%s], not «%s»" %
+                                   (final, reading, expected)]))
+    return shown, spoken, final, reading, right
+
+
+def report_numbers(numbers):
+    print("\nNumbers: as shown | as Orca says them | as speech-dispatcher hands them to "
+          "espeak-ng | as espeak-ng reads that (phonemes)")
+    for shown, spoken, final, reading, right in numbers:
+        print("[%s] %s | %s | %s | %s" % ("ok" if right else "FAIL", shown, spoken, final,
+                                         reading), flush=True)
 
 
 def report(step, said, failed):
@@ -471,7 +656,7 @@ if __name__ == "__main__":
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    for tool in ("openbox", "xdotool", "xprop", "/usr/bin/orca", "speech-dispatcher",
+    for tool in ("openbox", "xdotool", "xprop", "/usr/bin/orca", "speech-dispatcher", "espeak-ng",
                  "localedef", "/usr/share/i18n/locales/ru_RU"):
         if not (shutil.which(tool) or os.path.isfile(tool)):
             print("tst_orca: %s is needed (Debian: orca, speech-dispatcher, espeak-ng, openbox, "

@@ -1,0 +1,163 @@
+#include "conversion/numbertext.h"
+#include "conversion/spokennumber.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <bit>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+class TestSpokenNumber : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void degrees_data();
+    void degrees();
+    void clockUnits_data();
+    void clockUnits();
+    void noNumberIsNotSaid_data();
+    void noNumberIsNotSaid();
+    void everyShownNumberIsSaidInWords();
+};
+
+void TestSpokenNumber::degrees_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    auto row = [](const char *name, const QString &shown, const QString &spoken) {
+        QTest::newRow(name) << shown << spoken;
+    };
+    row("zero", u"0"_s, u"ноль градусов"_s);
+    row("one", u"1"_s, u"один градус"_s);
+    row("two to four take градуса", u"3"_s, u"три градуса"_s);
+    row("five on take градусов", u"5"_s, u"пять градусов"_s);
+    row("eleven to fourteen take градусов", u"12"_s, u"двенадцать градусов"_s);
+    row("twenty-one", u"21"_s, u"двадцать один градус"_s);
+    row("hundred and eleven", u"111"_s, u"сто одиннадцать градусов"_s);
+    row("212", u"212"_s, u"двести двенадцать градусов"_s);
+    row("-40 with a hyphen", u"-40"_s, u"минус сорок градусов"_s);
+    row("-40 with a minus sign", u"\u221240"_s, u"минус сорок градусов"_s);
+    row("97,88", u"97,88"_s, u"девяносто семь целых восемьдесят восемь сотых градуса"_s);
+    row("36,6", u"36,6"_s, u"тридцать шесть целых шесть десятых градуса"_s);
+    row("one tenth", u"0,1"_s, u"ноль целых одна десятая градуса"_s);
+    row("0,95", u"0,95"_s, u"ноль целых девяносто пять сотых градуса"_s);
+    row("twenty-one whole, feminine", u"21,5"_s, u"двадцать одна целая пять десятых градуса"_s);
+    row("two whole, feminine", u"2,02"_s, u"две целых две сотых градуса"_s);
+    row("thousandths kept", u"-459,67"_s,
+        u"минус четыреста пятьдесят девять целых шестьдесят семь сотых градуса"_s);
+    row("three places kept", u"1,001"_s, u"одна целая одна тысячная градуса"_s);
+    row("long fraction rounded", u"37,7777777777778"_s,
+        u"примерно тридцать семь целых семьдесят восемь сотых градуса"_s);
+    row("negative, rounded", u"-17,7777777777778"_s,
+        u"примерно минус семнадцать целых семьдесят восемь сотых градуса"_s);
+    row("rounded to a whole", u"9,99966"_s, u"примерно десять градусов"_s);
+    row("rounded into the tens", u"99,9951"_s, u"примерно сто градусов"_s);
+    row("below one keeps two significant digits", u"0,00012345"_s,
+        u"примерно ноль целых двенадцать стотысячных градуса"_s);
+    row("a third", u"0,333333333333333"_s, u"примерно ноль целых тридцать три сотых градуса"_s);
+    row("thousands are feminine", u"2001"_s, u"две тысячи один градус"_s);
+    row("millions", u"1000000"_s, u"один миллион градусов"_s);
+    row("fifteen digits", u"123456789012345"_s,
+        u"сто двадцать три триллиона четыреста пятьдесят шесть миллиардов семьсот восемьдесят "
+        u"девять миллионов двенадцать тысяч триста сорок пять градусов"_s);
+    row("1e+21", u"1e+21"_s, u"десять в двадцать первой степени градусов"_s);
+    row("1e-05", u"1e-05"_s, u"десять в минус пятой степени градуса"_s);
+    row("a power in the teens", u"1e+15"_s, u"десять в пятнадцатой степени градусов"_s);
+    row("a power of forty", u"1e+40"_s, u"десять в сороковой степени градусов"_s);
+    row("mantissa said", u"-2,5e+300"_s,
+        u"минус две целых пять десятых умножить на десять в трёхсотой степени градусов"_s);
+    row("mantissa rounded", u"1,79769313486232e+308"_s,
+        u"примерно одна целая восемь десятых умножить на десять в триста восьмой степени "
+        u"градусов"_s);
+    row("the smallest", u"4,94065645841247e-324"_s,
+        u"примерно четыре целых девяносто четыре сотых умножить на десять в минус триста "
+        u"двадцать четвёртой степени градуса"_s);
+    row("infinity", u"∞"_s, u"бесконечность градусов"_s);
+    row("minus infinity", u"-∞"_s, u"минус бесконечность градусов"_s);
+}
+
+void TestSpokenNumber::degrees()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenQuantity(shown, Degrees), spoken);
+}
+
+void TestSpokenNumber::clockUnits_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("spoken");
+
+    enum { H, M, S };
+    QTest::newRow("six and a half hours")
+        << u"6,5"_s << int(H) << u"шесть целых пять десятых часа"_s;
+    QTest::newRow("one hour") << u"1"_s << int(H) << u"один час"_s;
+    QTest::newRow("hours with a zero") << u"09"_s << int(H) << u"девять часов"_s;
+    QTest::newRow("midnight") << u"00"_s << int(H) << u"ноль часов"_s;
+    QTest::newRow("twenty-two hours") << u"22"_s << int(H) << u"двадцать два часа"_s;
+    QTest::newRow("one minute, feminine") << u"01"_s << int(M) << u"одна минута"_s;
+    QTest::newRow("twenty-two minutes, feminine") << u"22"_s << int(M) << u"двадцать две минуты"_s;
+    QTest::newRow("eleven minutes") << u"11"_s << int(M) << u"одиннадцать минут"_s;
+    QTest::newRow("fifty-one seconds") << u"51"_s << int(S) << u"пятьдесят одна секунда"_s;
+    QTest::newRow("seven seconds") << u"07"_s << int(S) << u"семь секунд"_s;
+}
+
+void TestSpokenNumber::clockUnits()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, unit);
+    QFETCH(QString, spoken);
+    const NounForms units[] = {Hours, Minutes, Seconds};
+    QCOMPARE(SpokenQuantity(shown, units[unit]), spoken);
+}
+
+void TestSpokenNumber::noNumberIsNotSaid_data()
+{
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("no number") << u"не число"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a sign alone") << u"-"_s;
+    QTest::newRow("a comma alone") << u","_s;
+    QTest::newRow("an exponent without digits") << u"1e+"_s;
+    QTest::newRow("a letter after") << u"12a"_s;
+}
+
+// Said as nothing, so that the window says in words why there is no number.
+void TestSpokenNumber::noNumberIsNotSaid()
+{
+    QFETCH(QString, shown);
+    QCOMPARE(SpokenQuantity(shown, Degrees), QString());
+}
+
+// Whatever a result shows, the voice is handed words alone: a digit, a sign or a Latin letter
+// left over is what speech engines read as another number.
+void TestSpokenNumber::everyShownNumberIsSaidInWords()
+{
+    const QRegularExpression wordsOnly(u"^[а-яё ]+$"_s);
+    QRandomGenerator random(20261214);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = i % 2 ? std::bit_cast<double>(random.generate64())
+                                   : (random.generateDouble() - 0.5) * std::pow(10.0, i % 40 - 20);
+        const QString shown = NumberText(value);
+        const QString spoken = SpokenQuantity(shown, Degrees);
+        if (std::isnan(value)) {
+            QCOMPARE(spoken, QString());
+            continue;
+        }
+        QVERIFY2(wordsOnly.match(spoken).hasMatch(),
+                 qPrintable(shown + u" is said as «"_s + spoken + u'»'));
+        QVERIFY2(spoken.endsWith(u"градус"_s) || spoken.endsWith(u"градуса"_s) ||
+                     spoken.endsWith(u"градусов"_s),
+                 qPrintable(shown));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestSpokenNumber)
+#include "tst_spokennumber.moc"
