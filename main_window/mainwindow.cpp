@@ -282,21 +282,6 @@ QString MainWindow::spokenResult(const QString &text, Scale scale) const
     return Texts::Spoken::ResultIs.toString().arg(number, inScale);
 }
 
-// Tab into the target group lands on its chosen scale, or on its first with none chosen, as in
-// the source group: the layout numbers the target buttons from the bottom up, and Tab came to
-// «Реомюр», and to it also past a scale chosen by a click, which leaves the focus where it was.
-bool MainWindow::focusNextPrevChild(bool next)
-{
-    QAbstractButton *into = targetButtons->checkedButton();
-    if (!into)
-        into = targetButtons->button(int(Scale::Celsius));
-    if (next && QApplication::focusWidget() == calculateButton && into->isEnabled()) {
-        into->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return QMainWindow::focusNextPrevChild(next);
-}
-
 void MainWindow::confirmExit()
 {
     showMessageLater(Texts::ExitQuestion.toString(), QMessageBox::Warning,

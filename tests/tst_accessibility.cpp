@@ -77,8 +77,8 @@ private slots:
     void pressWithoutScalesSaysWhy_data();
     void pressWithoutScalesSaysWhy();
     void groupsAreOneTreeUpAndDown();
-    void tabIntoTargetGroupLandsOnCelsius_data();
-    void tabIntoTargetGroupLandsOnCelsius();
+    void tabIntoTargetGroupFollowsTheNumbers_data();
+    void tabIntoTargetGroupFollowsTheNumbers();
     void clockTimeSaidWhereTheFocusArrives();
     void aboutTextLeavesTheClockOut();
     void aboutTextReadOncePerLoading();
@@ -1099,24 +1099,25 @@ void TestAccessibility::groupsAreOneTreeUpAndDown()
                  QString());
 }
 
-void TestAccessibility::tabIntoTargetGroupLandsOnCelsius_data()
+void TestAccessibility::tabIntoTargetGroupFollowsTheNumbers_data()
 {
     QTest::addColumn<int>("chosen");
     QTest::addColumn<int>("landsOn");
 
-    QTest::newRow("none chosen: the first scale") << -1 << int(Scale::Celsius);
+    QTest::newRow("none chosen: Реомюр, the lowest number") << -1 << int(Scale::Reaumur);
     QTest::newRow("F* chosen: F*") << int(Scale::Fahrenheit) << int(Scale::Fahrenheit);
     QTest::newRow("Реомюр chosen: Реомюр") << int(Scale::Reaumur) << int(Scale::Reaumur);
 }
 
-// As in the source group; the layout numbers the target buttons from the bottom up, and Tab came
-// to «Реомюр» first. Tab then goes on to the result, Shift+Tab back to «Посчитать».
-void TestAccessibility::tabIntoTargetGroupLandsOnCelsius()
+// On the scale chosen by a click, or with none chosen on the group's lowest number, «Реомюр»:
+// the layout numbers the target buttons from the bottom up. Tab then goes on to the result,
+// Shift+Tab back to «Посчитать».
+void TestAccessibility::tabIntoTargetGroupFollowsTheNumbers()
 {
     QFETCH(int, chosen);
     QFETCH(int, landsOn);
     if (chosen >= 0)
-        main.target[chosen]->click();
+        choose(main.target[chosen]); // a click, which takes the focus there too
     main.calculate->setFocus(Qt::TabFocusReason);
     QTest::keyClick(main.calculate, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), main.target[landsOn]);

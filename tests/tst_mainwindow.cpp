@@ -141,16 +141,14 @@ void TestMainWindow::layoutLeavesRoomForEveryCaption()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
 }
 
-// Tab visits each option group once, the controls in the order of their numbers; the arrow keys
-// move on within a group. A group with nothing chosen is entered at its first scale, top of
-// both groups (Option1, Option8), so that the two groups are met alike: the target group's
-// lowest number, Option5, is its last scale, «Реомюр».
+// Tab visits each option group once, at its lowest number; the arrow keys move on within it
+// in the order of the numbers.
 void TestMainWindow::tabOrderFollowsNumbers()
 {
     const std::pair<Qt::Key, const char *> steps[] = {
         {Qt::Key_Tab, "Option1"},  {Qt::Key_Down, "Option2"}, {Qt::Key_Down, "Option3"},
-        {Qt::Key_Down, "Option4"}, {Qt::Key_Tab, "Command1"}, {Qt::Key_Tab, "Option8"},
-        {Qt::Key_Down, "Option7"}, {Qt::Key_Down, "Option6"}, {Qt::Key_Down, "Option5"},
+        {Qt::Key_Down, "Option4"}, {Qt::Key_Tab, "Command1"}, {Qt::Key_Tab, "Option5"},
+        {Qt::Key_Up, "Option6"},   {Qt::Key_Up, "Option7"},   {Qt::Key_Up, "Option8"},
         {Qt::Key_Tab, "Label1"},   {Qt::Key_Tab, "Text1"},
     };
     QTRY_COMPARE(QApplication::focusWidget(), controls.input);

@@ -407,10 +407,11 @@ STEPS = [
     Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
     Step("Space on Посчитать, nothing chosen: what is missing", keys("space"),
          heard=[SPACE, NOTICE + "Выберите исходную шкалу и шкалу результата."]),
-    # Into an empty target group on its first scale, as in the source group.
-    Step("Tab into the target group, on C*", keys("Tab"),
-         heard=[TAB, TARGET_GROUP, "По Цельсию.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
-    Step("Down to F*: the scale alone", keys("Down"), heard=["По Фаренгейту.", NOT_CHOSEN],
+    # Into an empty target group at its lowest number, «Реомюр»: the layout numbers the target
+    # buttons from the bottom up.
+    Step("Tab into the target group, on Реомюр", keys("Tab"),
+         heard=[TAB, TARGET_GROUP, "По Реомюру.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
+    Step("Up to По Кельвину: the scale alone", keys("Up"), heard=["По Кельвину.", NOT_CHOSEN],
          known=GROUP_NAMED_AGAIN),
     Step("Tab to the result", keys("Tab"), heard=[TAB, RESULT_LABEL]),
     Step("Tab back to the input box", keys("Tab"), heard=[TAB, INPUT]),
@@ -425,8 +426,11 @@ STEPS = [
     Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
     Step("Space on Посчитать, no target: what is missing", keys("space"),
          heard=[SPACE, NOTICE + "Выберите шкалу результата."]),
-    Step("Tab into the target group, on C*", keys("Tab"),
-         heard=[TAB, TARGET_GROUP, "По Цельсию.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
+    # Back where the focus last was in the group, and up to C*.
+    Step("Tab into the target group, on По Кельвину", keys("Tab"),
+         heard=[TAB, TARGET_GROUP, "По Кельвину.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
+    Step("Up to F*", keys("Up"), heard=["По Фаренгейту.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
+    Step("Up to C*", keys("Up"), heard=["По Цельсию.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
     Step("Space chooses it", keys("space"), heard=[SPACE, "выбрано"]),
     Step("Shift+Tab back to Посчитать", keys("shift+Tab"), heard=[SHIFT, CALCULATE]),
     Step("Space: 37,7777777777778 is heard rounded", keys("space"),
@@ -507,8 +511,11 @@ STEPS = [
     Step("Down again in Помощь", keys("Down"), silent=True),
     Step("Left back to Файл", keys("Left"), heard=["Файл всплывающее меню."]),
     Step("Down to Выход again", keys("Down"), heard=["Выход."]),
-    Step("Escape twice: back in the input box", keys("Escape", "Escape"),
-         heard=[ESCAPE, ESCAPE, INPUT, LINE_OF_ONES]),
+    # One Escape closes the menu and gives the input box its focus back; a second one, pressed at
+    # once, was at times echoed after that and not before: one key a step.
+    Step("Escape: the menu closes, back in the input box", keys("Escape"),
+         heard=[ESCAPE, INPUT, LINE_OF_ONES]),
+    Step("Escape again in the input box: nothing more", keys("Escape"), heard=[ESCAPE]),
 
     # The exit question, answered No.
     Step("F10, Down to Выход", keys("F10", "Down"), heard=["Файл всплывающее меню.", "Выход."]),
