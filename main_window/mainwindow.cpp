@@ -319,12 +319,7 @@ void MainWindow::showMessageLater(const QString &text, QMessageBox::Icon icon,
             if (!isVisible())
                 return;
             const QPointer<MainWindow> alive(this);
-            const QPointer<QWidget> focused = focusWidget();
             const QMessageBox::StandardButton answer = showMessage(this, text, icon, buttons);
-            // The control the user was on has the keyboard again, whatever the window manager
-            // did with the focus while the box was open.
-            if (alive && focused && focusWidget() != focused)
-                focused->setFocus(Qt::OtherFocusReason);
             if (alive && then)
                 then(answer);
         },

@@ -1296,7 +1296,8 @@ void TestAccessibility::focusBackAfterMessageBox_data()
     QTest::newRow("exit answered No") << u"Вы действительно хотите Выйти???"_s;
 }
 
-// The real box, answered as a user answers it: the control that asked has the keyboard again.
+// The real box, answered as a user answers it: the control that asked has the keyboard again, as
+// Qt gives it back to the window a modal box leaves, with no help from the window.
 void TestAccessibility::focusBackAfterMessageBox()
 {
     QFETCH(QString, box);
