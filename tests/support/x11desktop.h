@@ -7,14 +7,15 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
+
+#include "ui/xcbreply.h"
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 // What the X server and the window manager make of a window, asked of the server directly rather
@@ -22,13 +23,8 @@
 // X11Desktop::missing() first.
 namespace X11Desktop {
 
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-
 template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using Reply = XcbReply<T>;
 
 inline xcb_connection_t *connection()
 {
@@ -182,18 +178,23 @@ inline QRect frameGeometry(QWidget *window)
 
 // Sends the window manager a client message about the window, as pagers, task bars and title
 // bars do: to the root window, where the window manager listens.
-inline void tellWindowManager(QWidget *window, const char *type, std::array<quint32, 5> data)
+inline void tellWindowManager(xcb_window_t window, const char *type, std::array<quint32, 5> data)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id(window);
+    message.window = window;
     message.type = atom(type);
     std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(connection(), false, root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection());
+}
+
+inline void tellWindowManager(QWidget *window, const char *type, std::array<quint32, 5> data)
+{
+    tellWindowManager(id(window), type, data);
 }
 
 // Asks the window manager to move the window's frame, as a pager or a drag on the title bar
@@ -286,11 +287,14 @@ inline bool isMinimized(QWidget *window)
     return !state.isEmpty() && state.first() == IconicState;
 }
 
-// Closes the window through the window manager, as its close box does (EWMH _NET_CLOSE_WINDOW).
-inline void closeThroughWindowManager(QWidget *window)
+// Closes the window through the window manager, as its close box does (EWMH _NET_CLOSE_WINDOW):
+// the window manager sends the window WM_DELETE_WINDOW, which Qt refuses while a modal box blocks
+// the window. QWindow::close() would close it regardless.
+inline void closeThroughWindowManager(const QWindow *window)
 {
     constexpr quint32 FromUser = 2;
-    tellWindowManager(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, FromUser});
+    tellWindowManager(xcb_window_t(window->winId()), "_NET_CLOSE_WINDOW",
+                      {XCB_CURRENT_TIME, FromUser});
 }
 
 // What the window shows on the screen, where its pixels are 32-bit: a null image elsewhere.
