@@ -23,9 +23,6 @@
 // X11Desktop::missing() first.
 namespace X11Desktop {
 
-template <typename T>
-using Reply = XcbReply<T>;
-
 inline xcb_connection_t *connection()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -46,7 +43,7 @@ inline xcb_window_t id(QWidget *window)
 
 inline xcb_atom_t atom(const char *name)
 {
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection(), xcb_intern_atom(connection(), false, uint16_t(std::strlen(name)), name),
         nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -54,7 +51,7 @@ inline xcb_atom_t atom(const char *name)
 
 inline QString atomName(xcb_atom_t atom)
 {
-    Reply<xcb_get_atom_name_reply_t> reply(
+    XcbReply<xcb_get_atom_name_reply_t> reply(
         xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atom), nullptr));
     if (!reply)
         return {};
@@ -65,7 +62,7 @@ inline QString atomName(xcb_atom_t atom)
 // The 32-bit values of a window property; empty where the window does not have it.
 inline QList<quint32> property(xcb_window_t window, const char *name, xcb_atom_t type)
 {
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection(), xcb_get_property(connection(), false, window, atom(name), type, 0, 1024),
         nullptr));
     if (!reply || reply->format != 32)
@@ -98,7 +95,7 @@ inline QStringList netWmState(QWidget *window)
 
 inline bool isViewable(xcb_window_t window)
 {
-    Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+    XcbReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
         connection(), xcb_get_window_attributes(connection(), window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
@@ -121,7 +118,7 @@ inline bool isWithdrawn(QWidget *window)
 
 inline QList<xcb_window_t> children(xcb_window_t window, xcb_window_t *parent = nullptr)
 {
-    Reply<xcb_query_tree_reply_t> reply(
+    XcbReply<xcb_query_tree_reply_t> reply(
         xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr));
     if (!reply)
         return {};
@@ -150,7 +147,7 @@ inline xcb_window_t frame(QWidget *window)
 inline QRect outerFrameGeometry(QWidget *window)
 {
     const xcb_window_t frame = X11Desktop::frame(window);
-    Reply<xcb_get_geometry_reply_t> geometry(
+    XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), frame), nullptr));
     if (!geometry)
         return {};
@@ -162,9 +159,9 @@ inline QRect outerFrameGeometry(QWidget *window)
 // by the frame the window manager says it drew (_NET_FRAME_EXTENTS).
 inline QRect frameGeometry(QWidget *window)
 {
-    Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+    XcbReply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
         connection(), xcb_translate_coordinates(connection(), id(window), root(), 0, 0), nullptr));
-    Reply<xcb_get_geometry_reply_t> size(
+    XcbReply<xcb_get_geometry_reply_t> size(
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), id(window)), nullptr));
     if (!place || !size)
         return {};
@@ -260,7 +257,7 @@ inline QString windowManagerName()
     const QList<quint32> check = property(root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
     if (check.isEmpty())
         return {};
-    Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+    XcbReply<xcb_get_property_reply_t> name(xcb_get_property_reply(
         connection(),
         xcb_get_property(connection(), false, check.first(), atom("_NET_WM_NAME"),
                          XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
@@ -300,11 +297,11 @@ inline void closeThroughWindowManager(const QWindow *window)
 // What the window shows on the screen, where its pixels are 32-bit: a null image elsewhere.
 inline QImage grab(xcb_window_t window)
 {
-    Reply<xcb_get_geometry_reply_t> geometry(
+    XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
     if (!geometry)
         return {};
-    Reply<xcb_get_image_reply_t> image(
+    XcbReply<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connection(),
                             xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
                                           geometry->width, geometry->height, ~0u),
@@ -326,7 +323,7 @@ inline QImage grab(xcb_window_t window)
 
 inline QString windowName(xcb_window_t window)
 {
-    Reply<xcb_get_property_reply_t> name(
+    XcbReply<xcb_get_property_reply_t> name(
         xcb_get_property_reply(connection(),
                                xcb_get_property(connection(), false, window, XCB_ATOM_WM_NAME,
                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
