@@ -10,6 +10,14 @@ void pad(QString &field)
         field.prepend(u'0');
 }
 
+// A leading zero on every field of one digit.
+void PadClock(ClockFace &clock)
+{
+    pad(clock.seconds);
+    pad(clock.minutes);
+    pad(clock.hours);
+}
+
 } // namespace
 
 ClockFace StartClock(const TimeOfDay &now)
@@ -39,11 +47,4 @@ void TickClock(ClockFace &clock)
     if (ReadNumber(clock.hours) > 23)
         clock.hours = QStringLiteral("0");
     PadClock(clock);
-}
-
-void PadClock(ClockFace &clock)
-{
-    pad(clock.seconds);
-    pad(clock.minutes);
-    pad(clock.hours);
 }

@@ -15,16 +15,10 @@ constexpr double FahrenheitOffset = 32;
 constexpr double FahrenheitFactor = 1.8;
 static_assert(std::bit_cast<std::uint64_t>(FahrenheitFactor) == 0x3FFCCCCCCCCCCCCD);
 
-// Computed on every use, as the quotients they are: 5 / 4 is exactly 1.25, 5 / 9 the double
-// nearest to it.
-double reaumurFactor()
-{
-    return 5.0 / 4.0;
-}
-double celsiusPerFahrenheit()
-{
-    return 5.0 / 9.0;
-}
+// The quotients as they are written: 5 / 4 is exactly 1.25, 5 / 9 the double nearest to it.
+constexpr double ReaumurFactor = 5.0 / 4.0;
+constexpr double CelsiusPerFahrenheit = 5.0 / 9.0;
+static_assert(std::bit_cast<std::uint64_t>(CelsiusPerFahrenheit) == 0x3FE1C71C71C71C72);
 
 // A value on its way through a route: the largest magnitude its arithmetic has passed through
 // (the input, each intermediate, each constant added), and how far the value may lie from the
@@ -110,22 +104,22 @@ QString CelsiusToKelvin(QStringView text)
 
 QString CelsiusToReaumur(QStringView text)
 {
-    return textOf(input(text) / reaumurFactor());
+    return textOf(input(text) / ReaumurFactor);
 }
 
 QString FahrenheitToCelsius(QStringView text)
 {
-    return textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset));
+    return textOf(CelsiusPerFahrenheit * (input(text) - FahrenheitOffset));
 }
 
 QString FahrenheitToKelvin(QStringView text)
 {
-    return textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) + KelvinOffset);
+    return textOf(CelsiusPerFahrenheit * (input(text) - FahrenheitOffset) + KelvinOffset);
 }
 
 QString FahrenheitToReaumur(QStringView text)
 {
-    return textOf(celsiusPerFahrenheit() * (input(text) - FahrenheitOffset) / reaumurFactor());
+    return textOf(CelsiusPerFahrenheit * (input(text) - FahrenheitOffset) / ReaumurFactor);
 }
 
 QString KelvinToCelsius(QStringView text)
@@ -145,7 +139,7 @@ QString KelvinToReaumur(QStringView text)
 
 QString ReaumurToCelsius(QStringView text)
 {
-    return textOf(input(text) * reaumurFactor());
+    return textOf(input(text) * ReaumurFactor);
 }
 
 QString ReaumurToFahrenheit(QStringView text)

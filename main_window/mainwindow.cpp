@@ -30,7 +30,6 @@ namespace Layout = MainWindowLayout;
 
 namespace {
 
-constexpr int LongInputLimit = 27;
 constexpr qreal ResultPointSize = 18;
 constexpr qreal SmallestResultPointSize = 6;
 

@@ -40,11 +40,13 @@ void TestInputLength::longerThan_data()
     QTest::newRow("a megabyte") << QString(1 << 20, u'9') << true;
 }
 
+// The rows write out the 27 characters the main window takes; the count is asked with the limit
+// the window warns at, so a change of that limit shows here.
 void TestInputLength::longerThan()
 {
     QFETCH(QString, text);
     QFETCH(bool, longer);
-    QCOMPARE(IsLongerThan(text, 27), longer);
+    QCOMPARE(IsLongerThan(text, LongInputLimit), longer);
 }
 
 QTEST_APPLESS_MAIN(TestInputLength)

@@ -5,6 +5,7 @@
 #include "support/messagerecorder.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,6 +67,8 @@ private slots:
     void missingScaleDoesNothing();
     void changingInputKeepsResultUntilCalculate();
     void longResultShrinksToFit();
+    void resultCanBeSelectedAndCopied_data();
+    void resultCanBeSelectedAndCopied();
     void warningOnEveryChangePast27Characters();
     void exitAnsweredNoKeepsEverything();
     void exitAnsweredYesIsConfirmed();
@@ -345,6 +348,43 @@ void TestMainWindow::longResultShrinksToFit()
     QVERIFY(controls.result->font().pointSizeF() < 18.0);
     QVERIFY(QFontMetrics(controls.result->font()).horizontalAdvance(text) <=
             controls.result->contentsRect().width());
+}
+
+void TestMainWindow::resultCanBeSelectedAndCopied_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("keyboard: Shift+Tab from the input, Ctrl+A") << false;
+    QTest::newRow("mouse: dragged across the result") << true;
+}
+
+// A result is there to be used elsewhere: it can be selected, and Ctrl+C copies it.
+void TestMainWindow::resultCanBeSelectedAndCopied()
+{
+    QFETCH(bool, byMouse);
+    convert(u"-40"_s, Celsius, Fahrenheit);
+    QCOMPARE(controls.result->text(), u"-40"_s);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(u"nothing copied"_s);
+
+    if (byMouse) {
+        const QRect room = controls.result->contentsRect();
+        const int y = room.center().y();
+        QTest::mousePress(controls.result, Qt::LeftButton, {}, QPoint(room.left(), y));
+        QTest::mouseMove(controls.result, room.center());
+        QTest::mouseMove(controls.result, QPoint(room.right(), y));
+        QTest::mouseRelease(controls.result, Qt::LeftButton, {}, QPoint(room.right(), y));
+    } else {
+        QTest::mouseClick(controls.input, Qt::LeftButton);
+        QTest::keyClick(controls.input, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), controls.result);
+        QTest::keyClick(controls.result, Qt::Key_A, Qt::ControlModifier);
+    }
+    QCOMPARE(controls.result->selectedText(), u"-40"_s);
+    if (byMouse && clipboard->supportsSelection()) // X11: ready for a middle click
+        QCOMPARE(clipboard->text(QClipboard::Selection), u"-40"_s);
+    QCOMPARE(QApplication::focusWidget(), controls.result);
+    QTest::keyClick(controls.result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), u"-40"_s);
 }
 
 void TestMainWindow::warningOnEveryChangePast27Characters()

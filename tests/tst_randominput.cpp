@@ -12,7 +12,7 @@
 #include "support/hangwatch.h"
 #include "support/lastactions.h"
 #include "support/memory.h"
-#include "support/windowmanager.h"
+#include "support/x11desktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -442,7 +442,7 @@ void TestRandomInput::closeWindow()
         return;
     QWindow *target = pick(windows);
     note(u"close %1"_s.arg(describe(target)));
-    closeThroughWindowManager(target);
+    X11Desktop::closeThroughWindowManager(target);
 }
 
 // A person clicks a window's button on the task bar.

@@ -4,26 +4,26 @@
 
 #include "app/program.h"
 #include "main_window/mainwindow.h"
+#include "support/boxanswerer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTime>
-#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-// The real box, counted: how many opened, and how many were open at once at most. `whileOpen`
-// runs once the first box is up, before the user answers it.
+// The real box, counted: how many opened, and how many were open at once at most.
 struct CountedBoxes
 {
     int opened = 0;
     int open = 0;
     int mostOpen = 0;
-    std::function<void()> whileOpen;
 
     ShowMessage seam()
     {
@@ -36,31 +36,6 @@ struct CountedBoxes
             return answer;
         };
     }
-};
-
-// Answers each box as it comes up, the topmost first, as a user clicks OK; runs `beforeAnswer`
-// once, on the first box.
-class BoxAnswerer : public QObject
-{
-public:
-    explicit BoxAnswerer(std::function<void()> once = {}) : beforeAnswer(std::move(once))
-    {
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            if (beforeAnswer)
-                std::exchange(beforeAnswer, {})();
-            if (QPointer<QMessageBox> alive(box); alive && alive->button(QMessageBox::Ok))
-                alive->button(QMessageBox::Ok)->click();
-        });
-        timer.start();
-    }
-
-private:
-    QTimer timer;
-    std::function<void()> beforeAnswer;
 };
 
 QPlainTextEdit *inputOf(QWidget *window)
@@ -124,9 +99,13 @@ void TestWarning::closingMainUnderWarningEnds()
     program->start();
     QPointer<MainWindow> window = program->mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    BoxAnswerer answerer([&] {
-        if (window)
+    // The main window goes while the first box is up, before the user answers it.
+    BoxAnswerer answerer([&, first = true](QMessageBox *box) mutable {
+        const QPointer<QMessageBox> alive(box);
+        if (std::exchange(first, false) && window)
             window->close();
+        if (alive)
+            BoxAnswerer::clickOk(alive);
     });
 
     for (int change = 0; change < 8; ++change)

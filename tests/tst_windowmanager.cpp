@@ -271,7 +271,7 @@ void TestWindowManager::aboutComesBackWhereItWasLeft()
     QTRY_VERIFY(window->frameGeometry().topLeft() != openedAsQtSaw); // Qt has heard of it too
 
     if (closed) {
-        X11Desktop::closeThroughWindowManager(window);
+        X11Desktop::closeThroughWindowManager(window->windowHandle());
         QTRY_VERIFY(!fixture.aboutWindow());
         QVERIFY(showAbout());
         QCOMPARE(X11Desktop::frameGeometry(fixture.aboutWindow()).topLeft(), opened);

@@ -1,194 +1,48 @@
 #include "desktopwindow.h"
 
+#include "desktopwindow_p.h"
+
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLayout>
-#include <QList>
-#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <array>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
 
 namespace {
 
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
-
-xcb_connection_t *x11Connection()
-{
-    // The offscreen platform answers to the X11 interface too, without a connection.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1StringView("xcb"))
-        return nullptr;
-    return x11->connection();
-}
-
-// Where a window was on the screen, as the X server and the window manager had it: its client
-// area, and its frame (the client area less the borders the window manager declares in
-// _NET_FRAME_EXTENTS). What Qt last heard may lag behind a window manager that has just put the
-// window there.
-struct X11Place
-{
-    QPoint client;
-    QPoint frame;
-};
-
-std::optional<X11Place> x11Place(QWidget *window)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return std::nullopt;
-    const auto id = xcb_window_t(window->winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    static constexpr char extentsName[] = "_NET_FRAME_EXTENTS";
-    const xcb_query_tree_cookie_t tree = xcb_query_tree(connection, id);
-    const xcb_translate_coordinates_cookie_t where =
-        xcb_translate_coordinates(connection, id, root, 0, 0);
-    const xcb_intern_atom_cookie_t atomCookie =
-        xcb_intern_atom(connection, false, sizeof extentsName - 1, extentsName);
-    ReplyPointer<xcb_query_tree_reply_t> parent(xcb_query_tree_reply(connection, tree, nullptr));
-    ReplyPointer<xcb_translate_coordinates_reply_t> client(
-        xcb_translate_coordinates_reply(connection, where, nullptr));
-    ReplyPointer<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, atomCookie, nullptr));
-    // Only while the window manager has it in its frame: before and after, the window is
-    // wherever the window manager last left it.
-    if (!parent || parent->parent == root || !client || !atom)
-        return std::nullopt;
-    X11Place place{QPoint(client->dst_x, client->dst_y), QPoint(client->dst_x, client->dst_y)};
-    ReplyPointer<xcb_get_property_reply_t> extents(xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr));
-    if (extents && extents->format == 32 && extents->value_len == 4) {
-        const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(extents.get()));
-        place.frame -= QPoint(int(values[0]), int(values[2])); // left, right, top, bottom
-    }
-    return place;
-}
-
-// Puts the unmapped window where it was, in the terms its own size hints give the window
-// manager: the frame's place for north-west gravity (ICCCM's default), the client area's for
-// static gravity. Written to the server directly: Qt translates between the two with frame
-// borders it may have lost track of while the window was hidden, and skips a move to where it
-// believes the window already is.
-void x11Restore(QWidget *window, const X11Place &place)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
-    const auto id = xcb_window_t(window->winId());
-    constexpr uint32_t WinGravityFlag = 1 << 9; // PWinGravity
-    constexpr int GravityField = 17;            // win_gravity, after flags and 16 other fields
-    ReplyPointer<xcb_get_property_reply_t> hints(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, id, XCB_ATOM_WM_NORMAL_HINTS,
-                                                XCB_ATOM_WM_SIZE_HINTS, 0, GravityField + 1),
-                               nullptr));
-    bool staticGravity = false;
-    if (hints && hints->format == 32 && hints->value_len > GravityField) {
-        const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(hints.get()));
-        staticGravity = (values[0] & WinGravityFlag) && values[GravityField] == XCB_GRAVITY_STATIC;
-    }
-    const QPoint position = staticGravity ? place.client : place.frame;
-    const std::array<uint32_t, 2> values{uint32_t(position.x()), uint32_t(position.y())};
-    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values.data());
-    xcb_flush(connection);
-}
-
-// Asks the window manager to leave `window` out of the task bar and the pager. Qt has no such
-// flag: Qt::Tool would make a utility window, which task bars list all the same (and which window
-// managers keep above the others). Called while the window is about to be mapped: the window
-// manager drops the state whenever the window is hidden, and Qt keeps states it finds on the
-// window as it maps it.
-void keepOutOfTaskBar(QWidget *window)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
-    const auto id = xcb_window_t(window->winId());
-
-    // The three atoms in one round trip: all requests first, then the replies.
-    constexpr std::array names{"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
-                               "_NET_WM_STATE_SKIP_PAGER"};
-    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
-    for (size_t i = 0; i < names.size(); ++i)
-        cookies[i] = xcb_intern_atom(connection, false, uint16_t(std::strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, names.size()> atoms{};
-    for (size_t i = 0; i < names.size(); ++i) {
-        ReplyPointer<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr));
-        if (!reply)
-            return;
-        atoms[i] = reply->atom;
-    }
-    const xcb_atom_t state = atoms[0];
-
-    // Added to what is there, as Qt does with its own states.
-    QList<xcb_atom_t> states;
-    ReplyPointer<xcb_get_property_reply_t> current(xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, id, state, XCB_ATOM_ATOM, 0, 1024),
-        nullptr));
-    if (current && current->format == 32 && current->type == XCB_ATOM_ATOM) {
-        const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(current.get()));
-        states = QList<xcb_atom_t>(values, values + current->value_len);
-    }
-    for (xcb_atom_t skip : {atoms[1], atoms[2]}) {
-        if (!states.contains(skip))
-            states.append(skip);
-    }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        uint32_t(states.size()), states.constData());
-    xcb_flush(connection);
-}
+namespace X11 = DesktopWindow::X11;
 
 // Watches the window's own show and hide, not those the window system reports.
-class AuxiliaryWindow : public QObject
+class AuxiliaryWindow : public WindowWatcher
 {
 public:
-    explicit AuxiliaryWindow(QWidget *shown) : QObject(shown), window(shown)
-    {
-        shown->installEventFilter(this);
-    }
+    explicit AuxiliaryWindow(QWidget *shown) : WindowWatcher(shown) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void windowEvent(QEvent *event) override
     {
-        if (watched != window)
-            return false;
         if (event->type() == QEvent::Move && event->spontaneous() && window->isVisible())
             moved();
         else if (event->spontaneous())
-            return false;
+            return;
         else if (event->type() == QEvent::Show)
             showing();
         else if (event->type() == QEvent::Hide)
             hiding();
-        return false;
     }
 
 private:
     // Sent before the window is mapped.
     void showing()
     {
-        keepOutOfTaskBar(window);
+        X11::keepOutOfTaskBar(window);
         // Given again as the window is mapped, rather than left to what Qt last heard: some
         // window managers move a window they let go (mutter parks it at its frame's corner, a
         // title bar higher), and Qt would show it there.
         if (placeOnX11)
-            x11Restore(window, *placeOnX11);
+            X11::restore(window, *placeOnX11);
         else if (QWindow *handle = window->windowHandle(); handle && hiddenAt)
             handle->setPosition(*hiddenAt);
     }
@@ -200,7 +54,7 @@ private:
     // this move reported is such a passing state, and the move that ends it comes after.
     void moved()
     {
-        std::optional<X11Place> place = x11Place(window);
+        std::optional<X11::Place> place = X11::place(window);
         if (place && place->client == window->geometry().topLeft())
             placeOnX11 = place;
     }
@@ -211,78 +65,8 @@ private:
             hiddenAt = handle->position();
     }
 
-    QWidget *window;
     std::optional<QPoint> hiddenAt;
-    std::optional<X11Place> placeOnX11;
-};
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
-}
-
-// Qt 6.4's Wayland plugin holds a window to its maximum size even when the compositor has
-// configured it maximized or full screen, and weston ends the program for a maximized window
-// whose size is not the one configured. So the window has no maximum size there; it keeps its
-// own size by asking to leave such a state and by taking its size back after a resize.
-class FixedSizeOnWayland : public QObject
-{
-public:
-    explicit FixedSizeOnWayland(QWidget *held) : QObject(held), window(held)
-    {
-        held->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != window)
-            return false;
-        switch (event->type()) {
-        case QEvent::Show:
-            if (!fixedSize.isValid())
-                liftMaximumSize();
-            break;
-        case QEvent::WindowStateChange:
-            if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-                // Until the compositor has restored the window, its configured size holds.
-                restoring = true;
-                // Asked once the window has been drawn in that state: weston takes a request
-                // made before as one for the state the window was last drawn in, and ignores it.
-                QTimer::singleShot(0, window, [this] {
-                    window->setWindowState(window->windowState() &
-                                           ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-                });
-            }
-            break;
-        case QEvent::Resize:
-            if (!fixedSize.isValid() || !window->isVisible())
-                break;
-            if (window->size() == fixedSize)
-                restoring = false;
-            else if (!restoring)
-                window->resize(fixedSize);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    // Once laid out, just before the window first appears.
-    void liftMaximumSize()
-    {
-        fixedSize = window->size();
-        if (QLayout *layout = window->layout())
-            layout->setSizeConstraint(QLayout::SetNoConstraint);
-        window->setMinimumSize(fixedSize);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-
-    QWidget *window;
-    QSize fixedSize;
-    bool restoring = false;
+    std::optional<X11::Place> placeOnX11;
 };
 
 // A window manager's full-screen command (in the window menus of icewm and xfwm4, whatever the
@@ -290,19 +74,14 @@ private:
 // corner. The window asks at once to leave that state, as it never offers to maximize, and goes
 // back to where it was at its own size: Qt would put it where it last saw it go full screen by
 // its own doing, which for a window manager's command is nowhere it has been.
-class NoFullScreen : public QObject
+class NoFullScreen : public WindowWatcher
 {
 public:
-    explicit NoFullScreen(QWidget *held) : QObject(held), window(held)
-    {
-        held->installEventFilter(this);
-    }
+    explicit NoFullScreen(QWidget *held) : WindowWatcher(held) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void windowEvent(QEvent *event) override
     {
-        if (watched != window)
-            return false;
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -325,11 +104,9 @@ protected:
         default:
             break;
         }
-        return false;
     }
 
 private:
-    QWidget *window;
     QRect normal;
 };
 
@@ -356,8 +133,8 @@ void keepAsAuxiliary(QWidget *window)
 
 void holdFixedSize(QWidget *window)
 {
-    if (onWayland())
-        new FixedSizeOnWayland(window);
+    if (Wayland::isPlatform())
+        Wayland::holdFixedSize(window);
     else
         new NoFullScreen(window);
 }

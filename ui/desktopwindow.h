@@ -4,7 +4,8 @@ class QWidget;
 
 // What the windows ask of the desktop beyond Qt's widgets, in one place: which display platform
 // the program runs on, and the About window's way of keeping out of the task bar and coming back
-// where it was left. The X11 parts do nothing on other platforms.
+// where it was left. The X11 parts (desktopwindow_x11.cpp) do nothing on other platforms; native
+// Wayland has its own (desktopwindow_wayland.cpp).
 namespace DesktopWindow {
 
 // Prefers X11 where an X server is there, XWayland on a Wayland desktop included: the task-bar

@@ -29,6 +29,9 @@ inline constexpr QStringView SameScaleError =
 
 inline constexpr QStringView AboutTitle = u"О программе...";
 inline constexpr QStringView AboutOk = u"\u041Ek";
+// The message boxes' OK button, in Cyrillic as Russian desktops write it: Qt's Russian
+// translation keeps it Latin, which a Russian voice reads as an English word.
+inline constexpr QStringView Ok = u"ОК";
 inline constexpr QStringView Hours = u"ч.";
 inline constexpr QStringView Minutes = u"мин.";
 inline constexpr QStringView Seconds = u"сек.";
@@ -64,7 +67,7 @@ inline constexpr QStringView Disclaimer =
 inline constexpr QStringView ClockShows = u"На часах %1, %2, %3"; // hours, minutes, seconds
 inline constexpr QStringView Picture = u"Настенный термометр со шкалами Цельсия и Фаренгейта";
 inline constexpr QStringView Contact = u"Адрес автора";
-inline constexpr QStringView Ok = u"ОК";
+inline constexpr QStringView Ok = Texts::Ok;
 } // namespace Spoken
 
 } // namespace Texts

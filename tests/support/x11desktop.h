@@ -7,28 +7,21 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
+
+#include "ui/xcbreply.h"
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 // What the X server and the window manager make of a window, asked of the server directly rather
 // than of Qt, which only knows what it last heard. Only where the platform is X11: check
 // X11Desktop::missing() first.
 namespace X11Desktop {
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 inline xcb_connection_t *connection()
 {
@@ -50,7 +43,7 @@ inline xcb_window_t id(QWidget *window)
 
 inline xcb_atom_t atom(const char *name)
 {
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection(), xcb_intern_atom(connection(), false, uint16_t(std::strlen(name)), name),
         nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -58,7 +51,7 @@ inline xcb_atom_t atom(const char *name)
 
 inline QString atomName(xcb_atom_t atom)
 {
-    Reply<xcb_get_atom_name_reply_t> reply(
+    XcbReply<xcb_get_atom_name_reply_t> reply(
         xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atom), nullptr));
     if (!reply)
         return {};
@@ -69,7 +62,7 @@ inline QString atomName(xcb_atom_t atom)
 // The 32-bit values of a window property; empty where the window does not have it.
 inline QList<quint32> property(xcb_window_t window, const char *name, xcb_atom_t type)
 {
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection(), xcb_get_property(connection(), false, window, atom(name), type, 0, 1024),
         nullptr));
     if (!reply || reply->format != 32)
@@ -102,7 +95,7 @@ inline QStringList netWmState(QWidget *window)
 
 inline bool isViewable(xcb_window_t window)
 {
-    Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+    XcbReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
         connection(), xcb_get_window_attributes(connection(), window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
@@ -125,7 +118,7 @@ inline bool isWithdrawn(QWidget *window)
 
 inline QList<xcb_window_t> children(xcb_window_t window, xcb_window_t *parent = nullptr)
 {
-    Reply<xcb_query_tree_reply_t> reply(
+    XcbReply<xcb_query_tree_reply_t> reply(
         xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr));
     if (!reply)
         return {};
@@ -154,7 +147,7 @@ inline xcb_window_t frame(QWidget *window)
 inline QRect outerFrameGeometry(QWidget *window)
 {
     const xcb_window_t frame = X11Desktop::frame(window);
-    Reply<xcb_get_geometry_reply_t> geometry(
+    XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), frame), nullptr));
     if (!geometry)
         return {};
@@ -166,9 +159,9 @@ inline QRect outerFrameGeometry(QWidget *window)
 // by the frame the window manager says it drew (_NET_FRAME_EXTENTS).
 inline QRect frameGeometry(QWidget *window)
 {
-    Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+    XcbReply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
         connection(), xcb_translate_coordinates(connection(), id(window), root(), 0, 0), nullptr));
-    Reply<xcb_get_geometry_reply_t> size(
+    XcbReply<xcb_get_geometry_reply_t> size(
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), id(window)), nullptr));
     if (!place || !size)
         return {};
@@ -182,18 +175,23 @@ inline QRect frameGeometry(QWidget *window)
 
 // Sends the window manager a client message about the window, as pagers, task bars and title
 // bars do: to the root window, where the window manager listens.
-inline void tellWindowManager(QWidget *window, const char *type, std::array<quint32, 5> data)
+inline void tellWindowManager(xcb_window_t window, const char *type, std::array<quint32, 5> data)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id(window);
+    message.window = window;
     message.type = atom(type);
     std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(connection(), false, root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection());
+}
+
+inline void tellWindowManager(QWidget *window, const char *type, std::array<quint32, 5> data)
+{
+    tellWindowManager(id(window), type, data);
 }
 
 // Asks the window manager to move the window's frame, as a pager or a drag on the title bar
@@ -259,7 +257,7 @@ inline QString windowManagerName()
     const QList<quint32> check = property(root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
     if (check.isEmpty())
         return {};
-    Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+    XcbReply<xcb_get_property_reply_t> name(xcb_get_property_reply(
         connection(),
         xcb_get_property(connection(), false, check.first(), atom("_NET_WM_NAME"),
                          XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
@@ -286,21 +284,24 @@ inline bool isMinimized(QWidget *window)
     return !state.isEmpty() && state.first() == IconicState;
 }
 
-// Closes the window through the window manager, as its close box does (EWMH _NET_CLOSE_WINDOW).
-inline void closeThroughWindowManager(QWidget *window)
+// Closes the window through the window manager, as its close box does (EWMH _NET_CLOSE_WINDOW):
+// the window manager sends the window WM_DELETE_WINDOW, which Qt refuses while a modal box blocks
+// the window. QWindow::close() would close it regardless.
+inline void closeThroughWindowManager(const QWindow *window)
 {
     constexpr quint32 FromUser = 2;
-    tellWindowManager(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, FromUser});
+    tellWindowManager(xcb_window_t(window->winId()), "_NET_CLOSE_WINDOW",
+                      {XCB_CURRENT_TIME, FromUser});
 }
 
 // What the window shows on the screen, where its pixels are 32-bit: a null image elsewhere.
 inline QImage grab(xcb_window_t window)
 {
-    Reply<xcb_get_geometry_reply_t> geometry(
+    XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
     if (!geometry)
         return {};
-    Reply<xcb_get_image_reply_t> image(
+    XcbReply<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connection(),
                             xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
                                           geometry->width, geometry->height, ~0u),
@@ -322,7 +323,7 @@ inline QImage grab(xcb_window_t window)
 
 inline QString windowName(xcb_window_t window)
 {
-    Reply<xcb_get_property_reply_t> name(
+    XcbReply<xcb_get_property_reply_t> name(
         xcb_get_property_reply(connection(),
                                xcb_get_property(connection(), false, window, XCB_ATOM_WM_NAME,
                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
