@@ -45,11 +45,17 @@ mkdir -m 700 "$home/runtime"
     read -r bus_address
     read -r bus
 } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
-    DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >"$home/wm.log" 2>&1 &
-wm=$!
+start_wm() {
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
+        DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >>"$home/wm.log" 2>&1 &
+    wm=$!
+}
+start_wm
 
-# The window manager is up once it names itself on the root window.
+# The window manager is up once it names itself on the root window. One that ends before that,
+# while the server still answers, is started once more: seen once on a loaded machine («IceWM:
+# Can't open display» on the test's own server), cause not found. Its log keeps both starts.
+starts=1
 for _ in $(seq 200); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         status=0
@@ -57,6 +63,12 @@ for _ in $(seq 200); do
         exit $status
     fi
     if ! kill -0 "$wm" 2>/dev/null; then
+        if [ $starts -lt 2 ] && xprop -root >/dev/null 2>&1; then
+            echo "with-wm.sh: $wm_name ended before it was up; starting it again" >&2
+            starts=$((starts + 1))
+            start_wm
+            continue
+        fi
         cat "$home/wm.log" >&2
         echo "with-wm.sh: $wm_name ended before it was up" >&2
         exit 1
