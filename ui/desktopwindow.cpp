@@ -15,7 +15,7 @@ namespace {
 namespace X11 = DesktopWindow::X11;
 
 // Watches the window's own show and hide, not those the window system reports.
-class AuxiliaryWindow : public WindowWatcher
+class AuxiliaryWindow : public DesktopWindow::WindowWatcher
 {
 public:
     explicit AuxiliaryWindow(QWidget *shown) : WindowWatcher(shown) {}
@@ -74,7 +74,7 @@ private:
 // corner. The window asks at once to leave that state, as it never offers to maximize, and goes
 // back to where it was at its own size: Qt would put it where it last saw it go full screen by
 // its own doing, which for a window manager's command is nowhere it has been.
-class NoFullScreen : public WindowWatcher
+class NoFullScreen : public DesktopWindow::WindowWatcher
 {
 public:
     explicit NoFullScreen(QWidget *held) : WindowWatcher(held) {}

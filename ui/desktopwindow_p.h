@@ -9,6 +9,8 @@
 // The two platforms' halves of DesktopWindow, each in a file of its own; desktopwindow.cpp
 // chooses between them.
 
+namespace DesktopWindow {
+
 // Watches a window's events without taking any of them. A child of the window, it goes with it.
 class WindowWatcher : public QObject
 {
@@ -31,6 +33,8 @@ private:
         return false;
     }
 };
+
+} // namespace DesktopWindow
 
 namespace DesktopWindow::X11 {
 

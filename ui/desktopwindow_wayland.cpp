@@ -12,7 +12,7 @@ namespace {
 // configured it maximized or full screen, and weston ends the program for a maximized window
 // whose size is not the one configured. So the window has no maximum size there; it keeps its
 // own size by asking to leave such a state and by taking its size back after a resize.
-class FixedSizeOnWayland : public WindowWatcher
+class FixedSizeOnWayland : public DesktopWindow::WindowWatcher
 {
 public:
     explicit FixedSizeOnWayland(QWidget *held) : WindowWatcher(held) {}
