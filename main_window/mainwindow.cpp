@@ -1,15 +1,14 @@
 #include "mainwindow.h"
 
+#include "accessibility/accessibleviews.h"
+#include "accessibility/spoken.h"
 #include "conversion/inputlength.h"
 #include "conversion/numbertext.h"
 #include "conversion/routes.h"
 #include "conversion/spokennumber.h"
-#include "main_window/accessiblemenubar.h"
 #include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
-#include "main_window/scalegroups.h"
 #include "ui/desktoptext.h"
-#include "ui/spoken.h"
 #include "ui/texts.h"
 
 #include <QApplication>
@@ -41,14 +40,14 @@ QString withMnemonic(QStringView caption)
 
 // One group of option buttons, one per scale, each with the scale as its id. The group is a
 // QButtonGroup of its own: the source buttons share their parent with the target frame, and
-// exclusivity must not depend on who the parent is.
+// exclusivity must not depend on who the parent is. Named before their captions, as the frames.
 QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleCount], qreal scale,
                            QObject *owner)
 {
     auto *group = new QButtonGroup(owner);
     for (int id = 0; id < ScaleCount; ++id) {
-        auto *button = place(new QRadioButton(Texts::ScaleCaptions[id].toString(), parent),
-                             placements[id], scale);
+        auto *button = place(new QRadioButton(parent), placements[id], scale);
+        button->setText(Texts::ScaleCaptions[id].toString());
         button->setAccessibleName(Texts::Spoken::Scales[id].toString());
         group->addButton(button, id);
     }
@@ -62,6 +61,7 @@ MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
     , showMessage(std::move(messages))
     , desktopText(DesktopText::current())
 {
+    installAccessibleViews();
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texts::AppTitle.toString());
@@ -78,24 +78,25 @@ void MainWindow::createControls()
     client->setFixedSize(Layout::Client.geometry(desktopText.scale).size());
     setCentralWidget(client);
 
-    speakAsScaleGroups(); // first: Qt asks for a control's interface as the control is made
     // Made in this order so that the source buttons, which belong to the window, lie above the
-    // frame whose area they share.
-    auto *sourceFrame = place(new QGroupBox(Texts::SourceFrame.toString(), client),
-                              Layout::SourceFrame, desktopText.scale);
+    // frame whose area they share. Each control is named before it is given its caption: a screen
+    // reader's view of it is made as the caption is set, and found by the name.
+    auto *sourceFrame = place(new QGroupBox(client), Layout::SourceFrame, desktopText.scale);
+    sourceFrame->setTitle(Texts::SourceFrame.toString());
     input = place(new InputBox(client), Layout::Input, desktopText.scale);
     input->setTabChangesFocus(true);
     // The box is small: its lines wrap, and scroll bars would take half of it.
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setAccessibleName(Texts::Spoken::Input.toString());
-    calculateButton = place(new QPushButton(Texts::Calculate.toString(), sourceFrame),
-                            Layout::CalculateButton, desktopText.scale);
+    calculateButton =
+        place(new QPushButton(sourceFrame), Layout::CalculateButton, desktopText.scale);
+    calculateButton->setText(Texts::Calculate.toString());
     calculateButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
     sourceButtons = scaleButtons(client, Layout::SourceButtons, desktopText.scale, this);
 
-    auto *targetFrame = place(new QGroupBox(Texts::TargetFrame.toString(), client),
-                              Layout::TargetFrame, desktopText.scale);
+    auto *targetFrame = place(new QGroupBox(client), Layout::TargetFrame, desktopText.scale);
+    targetFrame->setTitle(Texts::TargetFrame.toString());
     targetButtons = scaleButtons(targetFrame, Layout::TargetButtons, desktopText.scale, this);
 
     resultLabel = place(new QLabel(targetFrame), Layout::Result, desktopText.scale);
@@ -125,7 +126,6 @@ void MainWindow::createControls()
 
 void MainWindow::createMenus()
 {
-    speakEntriesAsMenus(menuBar());
     QMenu *fileMenu = menuBar()->addMenu(withMnemonic(Texts::FileMenu));
     fileMenu->setObjectName(QStringLiteral("mnuFail"));
     QAction *exitAction =
