@@ -7,11 +7,8 @@
 
 #include <algorithm>
 
-// The address is set once the box is one: a screen reader asks for the box's view as its text is
-// set, and knows it by its class (accessibility/addressbox.cpp).
-AddressBox::AddressBox(const QString &address, QWidget *parent) : QLineEdit(parent)
+AddressBox::AddressBox(const QString &address, QWidget *parent) : QLineEdit(address, parent)
 {
-    setText(address);
     setReadOnly(true);
     setFrame(false);
     QPalette colours = palette();
