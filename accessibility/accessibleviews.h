@@ -2,8 +2,8 @@
 
 // Has Qt hand a screen reader this program's own view of the controls where Qt's view says them
 // wrong. Each view is found by the control's type or its name, never by its caption: Qt makes
-// a control's view once, the first time it is asked for it (as a caption is set, when a screen
-// reader listens), so a named control is given its caption only after its name.
+// a control's view once, the first time it is asked for it, and it asks as a caption is set; so
+// a named control is given its caption only after its name.
 //
 //   scalegroups.cpp  the two scale groups, the source frame, its buttons and «Посчитать»
 //   menubar.cpp      the menu bar's entries as menus, F1 said with «О программе»

@@ -11,7 +11,8 @@
 // buttons and the Calculate button stands beside it.
 //
 // The controls are known by the main window's names for them (main_window/mainwindowlayout.h),
-// which the window gives them before their captions.
+// which the window gives them before their captions; tst_accessibility fails where the names here
+// and the window's differ.
 
 #include "accessibility/views_p.h"
 
