@@ -2,10 +2,11 @@
 
 #include "about_window/aboutwindowlayout.h"
 #include "about_window/addressbox.h"
+#include "accessibility/accessibleviews.h"
+#include "accessibility/spoken.h"
 #include "conversion/spokennumber.h"
 #include "ui/desktopwindow.h"
 #include "ui/images.h"
-#include "ui/spoken.h"
 #include "ui/texts.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
     , timeOfDay(std::move(now))
     , desktopText(DesktopText::current())
 {
+    installAccessibleViews();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Texts::AboutTitle.toString());
     setAccessibleName(Texts::Spoken::About.toString());

@@ -5,7 +5,8 @@
 // The box with the author's address, as the layout draws it: read-only, flat, on the window's
 // own colour. Its selection stays in sight when the focus moves on, as the layout asks, where a
 // QLineEdit drops it; and it shows the address from its start then. A screen reader hears the
-// address once and whole as the box takes the focus (see addressbox.cpp).
+// address once as the box takes the focus (see addressbox.cpp), and whole
+// (accessibility/addressbox.cpp).
 class AddressBox : public QLineEdit
 {
     Q_OBJECT

@@ -1,21 +1,19 @@
 #include "mainwindow.h"
 
+#include "accessibility/accessibleviews.h"
+#include "accessibility/menunavigation.h"
+#include "accessibility/spoken.h"
 #include "conversion/inputlength.h"
 #include "conversion/numbertext.h"
 #include "conversion/routes.h"
 #include "conversion/spokennumber.h"
-#include "main_window/accessiblemenubar.h"
 #include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
-#include "main_window/scalegroups.h"
 #include "ui/desktoptext.h"
-#include "ui/spoken.h"
 #include "ui/texts.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -41,14 +39,14 @@ QString withMnemonic(QStringView caption)
 
 // One group of option buttons, one per scale, each with the scale as its id. The group is a
 // QButtonGroup of its own: the source buttons share their parent with the target frame, and
-// exclusivity must not depend on who the parent is.
+// exclusivity must not depend on who the parent is. Named before their captions, as the frames.
 QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleCount], qreal scale,
                            QObject *owner)
 {
     auto *group = new QButtonGroup(owner);
     for (int id = 0; id < ScaleCount; ++id) {
-        auto *button = place(new QRadioButton(Texts::ScaleCaptions[id].toString(), parent),
-                             placements[id], scale);
+        auto *button = place(new QRadioButton(parent), placements[id], scale);
+        button->setText(Texts::ScaleCaptions[id].toString());
         button->setAccessibleName(Texts::Spoken::Scales[id].toString());
         group->addButton(button, id);
     }
@@ -62,6 +60,7 @@ MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
     , showMessage(std::move(messages))
     , desktopText(DesktopText::current())
 {
+    installAccessibleViews();
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Texts::AppTitle.toString());
@@ -78,24 +77,25 @@ void MainWindow::createControls()
     client->setFixedSize(Layout::Client.geometry(desktopText.scale).size());
     setCentralWidget(client);
 
-    speakAsScaleGroups(); // first: Qt asks for a control's interface as the control is made
     // Made in this order so that the source buttons, which belong to the window, lie above the
-    // frame whose area they share.
-    auto *sourceFrame = place(new QGroupBox(Texts::SourceFrame.toString(), client),
-                              Layout::SourceFrame, desktopText.scale);
+    // frame whose area they share. Each control is named before it is given its caption: a screen
+    // reader's view of it is made as the caption is set, and found by the name.
+    auto *sourceFrame = place(new QGroupBox(client), Layout::SourceFrame, desktopText.scale);
+    sourceFrame->setTitle(Texts::SourceFrame.toString());
     input = place(new InputBox(client), Layout::Input, desktopText.scale);
     input->setTabChangesFocus(true);
     // The box is small: its lines wrap, and scroll bars would take half of it.
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setAccessibleName(Texts::Spoken::Input.toString());
-    calculateButton = place(new QPushButton(Texts::Calculate.toString(), sourceFrame),
-                            Layout::CalculateButton, desktopText.scale);
+    calculateButton =
+        place(new QPushButton(sourceFrame), Layout::CalculateButton, desktopText.scale);
+    calculateButton->setText(Texts::Calculate.toString());
     calculateButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
     sourceButtons = scaleButtons(client, Layout::SourceButtons, desktopText.scale, this);
 
-    auto *targetFrame = place(new QGroupBox(Texts::TargetFrame.toString(), client),
-                              Layout::TargetFrame, desktopText.scale);
+    auto *targetFrame = place(new QGroupBox(client), Layout::TargetFrame, desktopText.scale);
+    targetFrame->setTitle(Texts::TargetFrame.toString());
     targetButtons = scaleButtons(targetFrame, Layout::TargetButtons, desktopText.scale, this);
 
     resultLabel = place(new QLabel(targetFrame), Layout::Result, desktopText.scale);
@@ -125,7 +125,6 @@ void MainWindow::createControls()
 
 void MainWindow::createMenus()
 {
-    speakEntriesAsMenus(menuBar());
     QMenu *fileMenu = menuBar()->addMenu(withMnemonic(Texts::FileMenu));
     fileMenu->setObjectName(QStringLiteral("mnuFail"));
     QAction *exitAction =
@@ -141,10 +140,7 @@ void MainWindow::createMenus()
     connect(aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
     helpMenu->addAction(aboutAction);
 
-    keepFocusInMenus(fileMenu);
-    keepFocusInMenus(helpMenu);
-    fileMenu->installEventFilter(this);
-    helpMenu->installEventFilter(this);
+    new MenuNavigation(this);
 
     // F10 opens the first menu, as in most desktop programs.
     auto *openMenu = new QAction(this);
@@ -152,66 +148,6 @@ void MainWindow::createMenus()
     connect(openMenu, &QAction::triggered, this,
             [this, fileMenu] { menuBar()->setActiveAction(fileMenu->menuAction()); });
     addAction(openMenu);
-}
-
-// Moving from one open menu to the next, Qt hands the focus back to the window's control for a
-// moment, and a screen reader follows it out of the menus: after «Помощь» and «О программе» it
-// said «Исходная температура». While a menu is open the menu bar holds the focus instead, which
-// Qt does not announce, and the control has it back once the last menu has closed.
-void MainWindow::keepFocusInMenus(QMenu *menu)
-{
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        QWidget *focused = QApplication::focusWidget();
-        if (focused && focused != menuBar() && focused->window() == this) {
-            focusBeforeMenus = focused;
-            menuBar()->setFocus(Qt::MenuBarFocusReason);
-        }
-    });
-    // Checked once Qt is done: a menu closes before the next one opens. The window's own focus,
-    // not the application's: an item that opens the About window may have made that the active
-    // window by now, and the menu bar kept as this window's focus would take the keyboard when
-    // the user comes back, silent and unnamed (icewm, О программе from the menu).
-    connect(menu, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (QApplication::activePopupWidget() || !focusBeforeMenus)
-                    return;
-                if (focusWidget() == menuBar())
-                    focusBeforeMenus->setFocus(Qt::PopupFocusReason);
-                focusBeforeMenus = nullptr;
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-// Right and Left open the next menu as F10 opens the first one: the menu named, none of its
-// items chosen until Down. Qt chose the first item at once, and Orca, told of the item straight
-// after the menu, said only the item and never which menu had opened.
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *menu = qobject_cast<QMenu *>(watched);
-    if (!menu || event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    const QAction *chosen = menu->activeAction();
-    if ((key != Qt::Key_Right && key != Qt::Key_Left) || (chosen && chosen->menu()))
-        return QMainWindow::eventFilter(watched, event);
-    const QList<QAction *> entries = menuBar()->actions();
-    const qsizetype here = entries.indexOf(menu->menuAction());
-    if (here < 0)
-        return QMainWindow::eventFilter(watched, event);
-    const qsizetype step = (key == Qt::Key_Right) != menu->isRightToLeft() ? 1 : -1;
-    for (qsizetype next = here + step;; next += step) {
-        QAction *entry = entries.at((next % entries.size() + entries.size()) % entries.size());
-        if (entry == menu->menuAction())
-            break;
-        if (entry->isVisible() && entry->isEnabled() && entry->menu()) {
-            menuBar()->setActiveAction(entry);
-            break;
-        }
-    }
-    return true;
 }
 
 std::optional<Scale> MainWindow::chosenScale(const QButtonGroup *buttons) const

@@ -5,13 +5,11 @@
 #include "ui/messagebox.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <optional>
 
 class QButtonGroup;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -31,13 +29,9 @@ signals:
     void aboutRequested();
     void exitConfirmed();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createControls();
     void createMenus();
-    void keepFocusInMenus(QMenu *menu);
 
     void calculate();
     void warnIfLong();
@@ -60,6 +54,4 @@ private:
     QLabel *resultLabel = nullptr;
     // The long-input warning is open or waiting to open: further changes add no second box.
     bool warningShown = false;
-    // Where the focus goes back to once the menus close.
-    QPointer<QWidget> focusBeforeMenus;
 };

@@ -1,5 +1,7 @@
 #include "spoken.h"
 
+#include "accessibility/views_p.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -7,9 +9,9 @@
 
 namespace {
 
-// Qt has no announcement before 6.8. A screen reader (Orca) speaks a notification as it
-// appears, wherever the focus is: this one is an empty widget of no size, shown anew with each
-// text.
+// Works around Qt 6.4 having no announcement (Qt 6.8 has one, which Orca 48 says; not heard here
+// yet). Orca 43 speaks a notification as it appears, wherever the focus is: this one is an empty
+// widget of no size, shown anew with each text.
 class SpokenNotice : public QWidget
 {
 public:
@@ -19,8 +21,6 @@ public:
     // is made once, when the widget is first put in a window, and it must see a notice by then.
     explicit SpokenNotice(QWidget *parent)
     {
-        [[maybe_unused]] static const bool spokenAsNotification =
-            (QAccessible::installFactory(accessibleNotice), true);
         setObjectName(Name.toString());
         setFixedSize(0, 0);
         setFocusPolicy(Qt::NoFocus);
@@ -34,20 +34,22 @@ public:
         setAccessibleName(text);
         show();
     }
-
-private:
-    static QAccessibleInterface *accessibleNotice(const QString &className, QObject *object)
-    {
-        auto *notice = dynamic_cast<SpokenNotice *>(object);
-        if (!notice || className != QLatin1StringView("QWidget"))
-            return nullptr;
-        return new QAccessibleWidget(notice, QAccessible::Notification);
-    }
 };
 
 } // namespace
 
 #endif
+
+QAccessibleInterface *AccessibleViews::spokenNotice(QWidget *widget)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (auto *notice = dynamic_cast<SpokenNotice *>(widget))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+#else
+    Q_UNUSED(widget);
+#endif
+    return nullptr;
+}
 
 void announce(QWidget *source, const QString &text)
 {

@@ -1,4 +1,10 @@
-#include "accessiblemenubar.h"
+// How a screen reader meets the menu bar: its entries («Файл», «Помощь») as the menus they
+// open, and an item with a shortcut said with it («О программе F1»); the menus and their other
+// items stay Qt's own. Works around Qt 6.4 and 6.8 reporting an entry as a menu item, which
+// Orca 43 and 48 said as a bare «Файл» (heard on both), and giving a shortcut as the whole key
+// path, which Orca 43 does not say (heard there, not yet with 48).
+
+#include "accessibility/views_p.h"
 
 #include <QAccessibleWidget>
 #include <QMenu>
@@ -6,13 +12,6 @@
 #include <QPointer>
 
 namespace {
-
-const char *const SpokenAsMenus = "kalorikonEntriesSpokenAsMenus";
-
-bool entriesSpokenAsMenus(const QMenuBar *menuBar)
-{
-    return menuBar && menuBar->property(SpokenAsMenus).toBool();
-}
 
 // «&Файл» as said: an ampersand marks the letter after it, two stand for one.
 QString withoutMnemonic(const QString &caption)
@@ -135,8 +134,7 @@ QMenuBar *menuBarOfEntry(QAction *action)
     if (!action || !action->menu())
         return nullptr;
     for (QObject *shownIn : action->associatedObjects()) {
-        auto *menuBar = qobject_cast<QMenuBar *>(shownIn);
-        if (entriesSpokenAsMenus(menuBar))
+        if (auto *menuBar = qobject_cast<QMenuBar *>(shownIn))
             return menuBar;
     }
     return nullptr;
@@ -226,40 +224,36 @@ private:
     QPointer<QAction> action;
 };
 
-// The menu of the menu bar spoken as menus that shows `action`, which has a shortcut.
+// The menu of a menu bar that shows `action`, which has a shortcut; a context menu's items stay
+// Qt's own.
 QMenu *menuOfShortcutItem(QAction *action)
 {
     if (!action || action->menu() || action->shortcut().isEmpty())
         return nullptr;
     for (QObject *shownIn : action->associatedObjects()) {
         auto *menu = qobject_cast<QMenu *>(shownIn);
-        if (menu && entriesSpokenAsMenus(menuBarOfEntry(menu->menuAction())))
+        if (menu && menuBarOfEntry(menu->menuAction()))
             return menu;
-    }
-    return nullptr;
-}
-
-QAccessibleInterface *accessibleMenuBarPart(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView("QMenuBar")) {
-        auto *menuBar = qobject_cast<QMenuBar *>(object);
-        return entriesSpokenAsMenus(menuBar) ? new AccessibleMenuBar(menuBar) : nullptr;
-    }
-    if (className == QLatin1StringView("QAction")) {
-        auto *action = qobject_cast<QAction *>(object);
-        if (QMenuBar *menuBar = menuBarOfEntry(action))
-            return new AccessibleMenuEntry(menuBar, action);
-        if (QMenu *menu = menuOfShortcutItem(action))
-            return new AccessibleShortcutItem(menu, action);
     }
     return nullptr;
 }
 
 } // namespace
 
-void speakEntriesAsMenus(QMenuBar *menuBar)
+namespace AccessibleViews {
+
+QAccessibleInterface *menuBar(QMenuBar *bar)
 {
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(accessibleMenuBarPart), true);
-    menuBar->setProperty(SpokenAsMenus, true);
+    return bar ? new AccessibleMenuBar(bar) : nullptr;
 }
+
+QAccessibleInterface *menuAction(QAction *action)
+{
+    if (QMenuBar *bar = menuBarOfEntry(action))
+        return new AccessibleMenuEntry(bar, action);
+    if (QMenu *menu = menuOfShortcutItem(action))
+        return new AccessibleShortcutItem(menu, action);
+    return nullptr;
+}
+
+} // namespace AccessibleViews

@@ -1,6 +1,20 @@
-#include "scalegroups.h"
+// How a screen reader meets the main window's two groups of scale buttons: each as one group
+// named by its frame's caption, said once on entering it, and each button by its scale alone.
+// Works around Qt 6.4 and 6.8 making a frame's caption the label of everything in it, and the
+// source buttons lying outside their frame; heard with Orca 43 (Debian 12), not yet with 48.
+//
+// The target buttons lie in their frame, which Qt made the label of each of them: Orca, which
+// cannot tell that the buttons form one group, said the caption again at every arrow. The source
+// buttons belong to the window and lie over the source frame, which holds the Calculate button
+// instead: Orca named no group for them, and named the frame before «Посчитать» as if the
+// button were the temperature. So, to a screen reader only, the source frame holds the source
+// buttons and the Calculate button stands beside it.
+//
+// The controls are known by the main window's names for them (main_window/mainwindowlayout.h),
+// which the window gives them before their captions; tst_accessibility fails where the names here
+// and the window's differ.
 
-#include "ui/texts.h"
+#include "accessibility/views_p.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -10,22 +24,21 @@
 
 namespace {
 
-bool isFrame(const QObject *object, QStringView title)
+constexpr QStringView MainWindowName = u"Form1";
+constexpr QStringView SourceFrameName = u"Frame2";
+constexpr QStringView TargetFrameName = u"Frame1";
+
+bool isNamed(const QObject *object, QStringView name)
 {
-    const auto *frame = qobject_cast<const QGroupBox *>(object);
-    return frame && frame->title() == title;
+    return object && object->objectName() == name;
 }
 
 // The source frame among the children of `parent`, the window's client area.
 QGroupBox *sourceFrameIn(const QWidget *parent)
 {
-    if (!parent)
-        return nullptr;
-    for (auto *frame : parent->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
-        if (frame->title() == Texts::SourceFrame)
-            return frame;
-    }
-    return nullptr;
+    return parent ? parent->findChild<QGroupBox *>(SourceFrameName.toString(),
+                                                   Qt::FindDirectChildrenOnly)
+                  : nullptr;
 }
 
 QList<QRadioButton *> sourceButtonsBeside(const QGroupBox *sourceFrame)
@@ -244,29 +257,38 @@ private:
     QPushButton *pushButton() const { return static_cast<QPushButton *>(widget()); }
 };
 
-QAccessibleInterface *accessibleGroupPart(const QString &className, QObject *object)
+} // namespace
+
+namespace AccessibleViews {
+
+QAccessibleInterface *clientArea(QWidget *client)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
+    if (!client || !qobject_cast<QMainWindow *>(client->parentWidget()) ||
+        !isNamed(client->parentWidget(), MainWindowName))
         return nullptr;
-    QWidget *parent = widget->parentWidget();
-    if (className == QLatin1StringView("QGroupBox") && isFrame(widget, Texts::SourceFrame))
-        return new AccessibleSourceFrame(static_cast<QGroupBox *>(widget));
-    if (className == QLatin1StringView("QRadioButton") &&
-        (isFrame(parent, Texts::TargetFrame) || sourceFrameIn(parent)))
-        return new AccessibleScaleButton(static_cast<QRadioButton *>(widget));
-    if (className == QLatin1StringView("QPushButton") && isFrame(parent, Texts::SourceFrame))
-        return new AccessibleCalculateButton(static_cast<QPushButton *>(widget));
-    if (className == QLatin1StringView("QWidget") && qobject_cast<QMainWindow *>(parent) &&
-        parent->objectName() == u"Form1")
-        return new AccessibleClientArea(widget);
+    return new AccessibleClientArea(client);
+}
+
+QAccessibleInterface *sourceFrame(QGroupBox *frame)
+{
+    return isNamed(frame, SourceFrameName) ? new AccessibleSourceFrame(frame) : nullptr;
+}
+
+QAccessibleInterface *scaleButton(QRadioButton *button)
+{
+    if (!button)
+        return nullptr;
+    QWidget *parent = button->parentWidget();
+    if (isNamed(parent, TargetFrameName) || sourceFrameIn(parent))
+        return new AccessibleScaleButton(button);
     return nullptr;
 }
 
-} // namespace
-
-void speakAsScaleGroups()
+QAccessibleInterface *calculateButton(QPushButton *button)
 {
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(accessibleGroupPart), true);
+    return button && isNamed(button->parentWidget(), SourceFrameName)
+               ? new AccessibleCalculateButton(button)
+               : nullptr;
 }
+
+} // namespace AccessibleViews

@@ -1,0 +1,14 @@
+#pragma once
+
+// Has Qt hand a screen reader this program's own view of the controls where Qt's view says them
+// wrong. Each view is found by the control's type or its name, never by its caption: Qt makes
+// a control's view once, the first time it is asked for it, and it asks as a caption is set; so
+// a named control is given its caption only after its name.
+//
+//   scalegroups.cpp  the two scale groups, the source frame, its buttons and «Посчитать»
+//   menubar.cpp      the menu bar's entries as menus, F1 said with «О программе»
+//   addressbox.cpp   the About window's address as one run of text
+//   spoken.cpp       a notice said at once, where Qt has no announcement (before 6.8)
+//
+// Installs the one factory, once; each window calls it before it makes its controls.
+void installAccessibleViews();
