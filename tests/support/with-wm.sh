@@ -53,8 +53,10 @@ start_wm() {
 start_wm
 
 # The window manager is up once it names itself on the root window. One that ends before that,
-# while the server still answers, is started once more: seen once on a loaded machine («IceWM:
-# Can't open display» on the test's own server), cause not found. Its log keeps both starts.
+# while the server still answers, is started again, up to four times half a second apart: seen
+# on a loaded machine, with several servers starting and ending, «IceWM: Can't open display :0»
+# twice in a row on the test's own server while xprop reached it; cause not found. Its log keeps
+# every start.
 starts=1
 for _ in $(seq 200); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
@@ -63,9 +65,10 @@ for _ in $(seq 200); do
         exit $status
     fi
     if ! kill -0 "$wm" 2>/dev/null; then
-        if [ $starts -lt 2 ] && xprop -root >/dev/null 2>&1; then
+        if [ $starts -lt 4 ] && xprop -root >/dev/null 2>&1; then
             echo "with-wm.sh: $wm_name ended before it was up; starting it again" >&2
             starts=$((starts + 1))
+            sleep 0.5
             start_wm
             continue
         fi
