@@ -38,15 +38,16 @@ class SetUpError(Exception):
     pass
 
 
-class Speech:
-    """What Orca has said, read from its speech log as it grows."""
+class LogTail:
+    """The whole lines a log has gained since the last read; a line still being written waits
+    for its end."""
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.pending = ""
 
-    def read(self):
+    def lines(self):
         try:
             with open(self.path, encoding="utf-8", errors="replace") as log:
                 log.seek(self.offset)
@@ -57,8 +58,19 @@ class Speech:
         self.pending += text
         lines = self.pending.split("\n")
         self.pending = lines.pop()
+        return lines
+
+
+class Speech:
+    """What Orca has said, read from its speech log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.log = LogTail(path)
+
+    def read(self):
         said = []
-        for line in lines:
+        for line in self.log.lines():
             match = UTTERANCE.match(line)
             if match and match.group(2).strip():
                 said.append(match.group(2).strip())
@@ -298,19 +310,11 @@ class HandedToSynthesizer:
     MESSAGE = re.compile(r"MSG after index marking: \|(.*)\|$")
 
     def __init__(self, path):
-        self.path = path
-        self.offset = 0
+        self.log = LogTail(path)
 
     def read(self):
-        try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
-                log.seek(self.offset)
-                text = log.read()
-                self.offset = log.tell()
-        except FileNotFoundError:
-            return []
         texts = []
-        for line in text.split("\n"):
+        for line in self.log.lines():
             match = self.MESSAGE.search(line)
             if match:
                 texts.append(html.unescape(re.sub(r"<[^>]*>", "", match.group(1))).strip())
