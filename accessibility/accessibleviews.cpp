@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -19,18 +18,12 @@ QAccessibleInterface *accessibleView(const QString &className, QObject *object)
 {
     using namespace AccessibleViews;
     auto is = [&className](const char *name) { return className == QLatin1StringView(name); };
-    if (is("QWidget")) {
-        auto *widget = qobject_cast<QWidget *>(object);
-        if (QAccessibleInterface *view = clientArea(widget))
-            return view;
-        return spokenNotice(widget);
-    }
+    if (is("QWidget"))
+        return spokenNotice(qobject_cast<QWidget *>(object));
     if (is("QGroupBox"))
-        return sourceFrame(qobject_cast<QGroupBox *>(object));
+        return radioGroup(qobject_cast<QGroupBox *>(object));
     if (is("QRadioButton"))
-        return scaleButton(qobject_cast<QRadioButton *>(object));
-    if (is("QPushButton"))
-        return calculateButton(qobject_cast<QPushButton *>(object));
+        return groupedRadioButton(qobject_cast<QRadioButton *>(object));
     if (is("QMenuBar"))
         return menuBar(qobject_cast<QMenuBar *>(object));
     if (is("QAction"))

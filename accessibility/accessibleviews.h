@@ -1,11 +1,11 @@
 #pragma once
 
 // Has Qt hand a screen reader this program's own view of the controls where Qt's view says them
-// wrong. Each view is found by the control's type or its name, never by its caption: Qt makes
-// a control's view once, the first time it is asked for it, and it asks as a caption is set; so
-// a named control is given its caption only after its name.
+// wrong. Each view is found by the control's type, its name or its frame, never by its caption:
+// Qt makes a control's view once, the first time it is asked for it, and it asks as a caption is
+// set; so a control is given its caption only after its name and its frame's title.
 //
-//   scalegroups.cpp  the two scale groups, the source frame, its buttons and «Посчитать»
+//   radiogroups.cpp  option buttons in a titled frame, said without the frame's title
 //   menubar.cpp      the menu bar's entries as menus, F1 said with «О программе»
 //   addressbox.cpp   the About window's address as one run of text
 //   spoken.cpp       a notice said at once, where Qt has no announcement (before 6.8)

@@ -5,7 +5,6 @@ class QAction;
 class QGroupBox;
 class QLineEdit;
 class QMenuBar;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -13,12 +12,9 @@ class QWidget;
 // control, or nullptr where it is not one the adaptation is for, and Qt's own view stands.
 namespace AccessibleViews {
 
-// scalegroups.cpp: the main window's client area, its source frame, the scale buttons and
-// «Посчитать», known by the window's names for them.
-QAccessibleInterface *clientArea(QWidget *client);
-QAccessibleInterface *sourceFrame(QGroupBox *frame);
-QAccessibleInterface *scaleButton(QRadioButton *button);
-QAccessibleInterface *calculateButton(QPushButton *button);
+// radiogroups.cpp: an option button in a titled frame, which is its group.
+QAccessibleInterface *groupedRadioButton(QRadioButton *button);
+QAccessibleInterface *radioGroup(QGroupBox *frame);
 
 // menubar.cpp: every menu bar, its entries, and the items of its menus that have a shortcut.
 QAccessibleInterface *menuBar(QMenuBar *bar);

@@ -37,9 +37,8 @@ QString withMnemonic(QStringView caption)
     return u'&' + caption.toString();
 }
 
-// One group of option buttons, one per scale, each with the scale as its id. The group is a
-// QButtonGroup of its own: the source buttons share their parent with the target frame, and
-// exclusivity must not depend on who the parent is. Named before their captions, as the frames.
+// One group of option buttons in its frame, one per scale, each with the scale as its id, which
+// the QButtonGroup keeps.
 QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleCount], qreal scale,
                            QObject *owner)
 {
@@ -77,22 +76,24 @@ void MainWindow::createControls()
     client->setFixedSize(Layout::Client.geometry(desktopText.scale).size());
     setCentralWidget(client);
 
-    // Made in this order so that the source buttons, which belong to the window, lie above the
-    // frame whose area they share. Each control is named before it is given its caption: a screen
-    // reader's view of it is made as the caption is set, and found by the name.
+    // Each control is named before it is given its caption: Qt makes a screen reader's view of
+    // it as the caption is set. The source frame lies at the client area's origin, so the layout's
+    // twips place its buttons alike whether read against the frame or the window.
     auto *sourceFrame = place(new QGroupBox(client), Layout::SourceFrame, desktopText.scale);
     sourceFrame->setTitle(Texts::SourceFrame.toString());
+    sourceFrame->setAccessibleName(Texts::Spoken::SourceGroup.toString());
     input = place(new InputBox(client), Layout::Input, desktopText.scale);
     input->setTabChangesFocus(true);
     // The box is small: its lines wrap, and scroll bars would take half of it.
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setAccessibleName(Texts::Spoken::Input.toString());
-    calculateButton =
-        place(new QPushButton(sourceFrame), Layout::CalculateButton, desktopText.scale);
+    sourceButtons = scaleButtons(sourceFrame, Layout::SourceButtons, desktopText.scale, this);
+    // Beside the frame, not in it: inside, a screen reader would name the source group as the
+    // focus reached the button, as if the button were one of the scales.
+    calculateButton = place(new QPushButton(client), Layout::CalculateButton, desktopText.scale);
     calculateButton->setText(Texts::Calculate.toString());
     calculateButton->setAutoDefault(true); // Return presses it when focused, not only in dialogs
-    sourceButtons = scaleButtons(client, Layout::SourceButtons, desktopText.scale, this);
 
     auto *targetFrame = place(new QGroupBox(client), Layout::TargetFrame, desktopText.scale);
     targetFrame->setTitle(Texts::TargetFrame.toString());

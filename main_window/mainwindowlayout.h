@@ -3,9 +3,10 @@
 #include "conversion/scale.h"
 #include "ui/layout.h"
 
-// The main window in twips. The source frame, the input box, the source buttons and the target
-// frame lie in the client area; the Calculate button lies in the source frame, and the target
-// buttons and the result in the target frame.
+// The main window in twips. The source frame, the input box, the Calculate button and the target
+// frame lie in the client area; the source buttons lie in the source frame, and the target
+// buttons and the result in the target frame. The source frame's origin is the client area's, so
+// the source buttons and the Calculate button stand where the window's own layout put them.
 namespace MainWindowLayout {
 
 inline constexpr Placement Client{"", 0, 0, 4980, 5100};

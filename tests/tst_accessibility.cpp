@@ -52,7 +52,7 @@ private slots:
     void namesAndRoles();
     void resultIsSpoken_data();
     void resultIsSpoken();
-    void targetButtonsAreNotLabelledByTheirFrame();
+    void scaleButtonsAreNotLabelledByTheirFrame();
     void clockIsSpoken();
     void resultChangeAnnouncedOnce();
     void resultAnnouncedAtEveryCalculate_data();
@@ -135,15 +135,16 @@ void TestAccessibility::namesAndRoles_data()
     };
     row(false, "Form1", QAccessible::Window, "Калорикон");
     row(false, "Text1", QAccessible::EditableText, "Исходная температура");
-    // The source group, named by its caption without the colon a screen reader reads out.
-    row(false, "Frame2", QAccessible::Grouping, "Исходная температура");
+    // The source group, named by its caption without the colon a screen reader reads out; a
+    // list of its scales, so that Orca 48 names it once, not with every scale.
+    row(false, "Frame2", QAccessible::List, "Исходная температура");
     // Each button by its scale alone: the group is named once, as the focus enters it.
     row(false, "Option1", QAccessible::RadioButton, "По Цельсию");
     row(false, "Option2", QAccessible::RadioButton, "По Фаренгейту");
     row(false, "Option3", QAccessible::RadioButton, "По Кельвину");
     row(false, "Option4", QAccessible::RadioButton, "По Реомюру");
     row(false, "Command1", QAccessible::Button, "Посчитать");
-    row(false, "Frame1", QAccessible::Grouping, "В чём нужен результат");
+    row(false, "Frame1", QAccessible::List, "В чём нужен результат");
     row(false, "Option8", QAccessible::RadioButton, "По Цельсию");
     row(false, "Option7", QAccessible::RadioButton, "По Фаренгейту");
     row(false, "Option6", QAccessible::RadioButton, "По Кельвину");
@@ -251,7 +252,7 @@ void TestAccessibility::resultIsSpoken()
 
 // Each said as itself, checkable and pressable by a screen reader, with the frame's caption left to
 // the frame: as their label it was said again at every arrow.
-void TestAccessibility::targetButtonsAreNotLabelledByTheirFrame()
+void TestAccessibility::scaleButtonsAreNotLabelledByTheirFrame()
 {
     for (int scale = 0; scale < ScaleCount; ++scale) {
         QRadioButton *button = main.target[scale];
@@ -274,10 +275,11 @@ void TestAccessibility::targetButtonsAreNotLabelledByTheirFrame()
     fahrenheit->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_VERIFY(main.target[int(Scale::Fahrenheit)]->isChecked());
     QVERIFY(fahrenheit->state().checked);
-    // The source buttons, outside any frame, never had such a label.
-    QVERIFY(QAccessible::queryAccessibleInterface(main.source[0])
-                ->relations(QAccessible::Label)
-                .isEmpty());
+    // Nor the source buttons by theirs.
+    for (QRadioButton *button : main.source)
+        QVERIFY2(
+            QAccessible::queryAccessibleInterface(button)->relations(QAccessible::Label).isEmpty(),
+            qPrintable(button->objectName()));
 }
 
 void TestAccessibility::clockIsSpoken()

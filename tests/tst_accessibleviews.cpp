@@ -1,6 +1,6 @@
-// This program's views for a screen reader are found by a control's name or type, never by its
-// caption: windows made in a test with the program's names and other captions get them, and
-// controls with the program's captions under other names keep Qt's own.
+// This program's views for a screen reader are found by a control's type or its frame, never by
+// its caption or the window it is in: controls made here, in windows of other names and with
+// other captions, get them.
 
 #include "about_window/addressbox.h"
 #include "accessibility/accessibleviews.h"
@@ -9,52 +9,12 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The main window's parts that a screen reader meets as two scale groups, made as the window
-// makes them: each named, then given its caption.
-struct ScaleGroups
-{
-    std::unique_ptr<QMainWindow> window{new QMainWindow};
-    QGroupBox *sourceFrame = nullptr;
-    QPushButton *calculate = nullptr;
-    QRadioButton *sourceButton = nullptr;
-    QGroupBox *targetFrame = nullptr;
-    QRadioButton *targetButton = nullptr;
-
-    ScaleGroups(const QString &windowName, const QString &sourceName, const QString &targetName,
-                const QString &sourceCaption, const QString &targetCaption)
-    {
-        window->setObjectName(windowName);
-        auto *client = new QWidget(window.get());
-        window->setCentralWidget(client);
-        sourceFrame = named(new QGroupBox(client), sourceName);
-        sourceFrame->setTitle(sourceCaption);
-        calculate = named(new QPushButton(sourceFrame), u"Command1"_s);
-        calculate->setText(u"Посчитать"_s);
-        sourceButton = named(new QRadioButton(client), u"Option1"_s);
-        sourceButton->setText(u"C*"_s);
-        targetFrame = named(new QGroupBox(client), targetName);
-        targetFrame->setTitle(targetCaption);
-        targetButton = named(new QRadioButton(targetFrame), u"Option8"_s);
-        targetButton->setText(u"C*"_s);
-    }
-
-    template <typename Widget>
-    static Widget *named(Widget *widget, const QString &name)
-    {
-        widget->setObjectName(name);
-        return widget;
-    }
-};
 
 QAccessibleInterface *view(QObject *object)
 {
@@ -70,8 +30,8 @@ class TestAccessibleViews : public QObject
 private slots:
     void initTestCase();
 
-    void scaleGroupsFoundByName_data();
-    void scaleGroupsFoundByName();
+    void radioGroupsFoundByFrame_data();
+    void radioGroupsFoundByFrame();
     void menuBarFoundByType();
     void addressBoxFoundByType();
 };
@@ -86,46 +46,43 @@ void TestAccessibleViews::initTestCase()
         QTRY_VERIFY(QAccessible::isActive());
 }
 
-void TestAccessibleViews::scaleGroupsFoundByName_data()
+void TestAccessibleViews::radioGroupsFoundByFrame_data()
 {
-    QTest::addColumn<QString>("windowName");
-    QTest::addColumn<QString>("sourceName");
-    QTest::addColumn<QString>("targetName");
-    QTest::addColumn<QString>("sourceCaption");
-    QTest::addColumn<QString>("targetCaption");
-    QTest::addColumn<bool>("adapted");
+    QTest::addColumn<bool>("inFrame");
+    QTest::addColumn<QString>("title");
 
-    QTest::newRow("the window's names, other captions")
-        << u"Form1"_s << u"Frame2"_s << u"Frame1"_s << u"Откуда:"_s << u"Куда"_s << true;
-    QTest::newRow("the window's captions, other names")
-        << u"Form9"_s << u"Frame8"_s << u"Frame7"_s << u"Исходная температура:"_s
-        << u"В чём нужен результат"_s << false;
+    QTest::newRow("in a titled frame") << true << u"Куда"_s;
+    // Qt's own view, which has nothing to add here: a frame without a title, no frame at all.
+    QTest::newRow("in an untitled frame") << true << QString();
+    QTest::newRow("in a plain widget") << false << u"Куда"_s;
 }
 
-void TestAccessibleViews::scaleGroupsFoundByName()
+// A radio button in a titled frame is said by its own name, the frame's title left to the
+// frame, whatever the window and the frame are called; Qt's own view would make the title its
+// label, said again with every button.
+void TestAccessibleViews::radioGroupsFoundByFrame()
 {
-    QFETCH(QString, windowName);
-    QFETCH(QString, sourceName);
-    QFETCH(QString, targetName);
-    QFETCH(QString, sourceCaption);
-    QFETCH(QString, targetCaption);
-    QFETCH(bool, adapted);
+    QFETCH(bool, inFrame);
+    QFETCH(QString, title);
 
-    const ScaleGroups groups(windowName, sourceName, targetName, sourceCaption, targetCaption);
-    QAccessibleInterface *sourceGroup = view(groups.sourceFrame);
-    QVERIFY(sourceGroup);
-    QCOMPARE(sourceGroup->role(), QAccessible::Grouping);
-    // Named without the colon that a screen reader reads out.
-    QString withoutColon = sourceCaption;
-    withoutColon.chop(1);
-    QCOMPARE(sourceGroup->text(QAccessible::Name), adapted ? withoutColon : sourceCaption);
-    // The source button in the source frame, «Посчитать» beside it and not labelled by it.
-    QCOMPARE(view(groups.sourceButton)->parent() == sourceGroup, adapted);
-    QCOMPARE(view(groups.calculate)->parent() == sourceGroup, !adapted);
-    QCOMPARE(view(groups.calculate)->relations(QAccessible::Label).isEmpty(), adapted);
-    // The target button said without its frame's caption.
-    QCOMPARE(view(groups.targetButton)->relations(QAccessible::Label).isEmpty(), adapted);
-    QCOMPARE(view(groups.targetButton)->role(), QAccessible::RadioButton);
+    QWidget window;
+    window.setObjectName(u"Form9"_s);
+    QWidget *frame = inFrame ? new QGroupBox(title, &window) : new QWidget(&window);
+    auto *button = new QRadioButton(frame);
+    button->setText(u"C*"_s);
+    QAccessibleInterface *face = view(button);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::RadioButton);
+    QCOMPARE(face->text(QAccessible::Name), u"C*"_s);
+    QCOMPARE(face->parent(), view(frame));
+    // The frame a list of its buttons, which Orca 48 names once, not with every button.
+    if (inFrame)
+        QCOMPARE(view(frame)->role(), QAccessible::List);
+    QVERIFY(face->relations(QAccessible::Label).isEmpty());
+    QVERIFY(face->state().checkable);
+    QVERIFY(face->actionInterface());
+    QVERIFY(face->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
 }
 
 // Any menu bar's entries are the menus they open, whatever the window is called.

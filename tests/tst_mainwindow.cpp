@@ -21,16 +21,17 @@ Q_DECLARE_METATYPE(Scale)
 
 namespace {
 
-// The main window as the layout draws it, in twips. The source buttons belong to the client area
-// and lie in the area of the source frame; the target buttons are numbered from the bottom up.
+// The main window as the layout draws it, in twips. The source buttons lie in the source frame
+// and «Посчитать» beside it, in the client area: the frame's origin is the client area's, so the
+// twips are the same either way. The target buttons are numbered from the bottom up.
 const DrawnControl MainWindowDrawn[] = {
     {"Frame2", nullptr, 0, 0, 4935, 2415, u"Исходная температура:"},
     {"Text1", nullptr, 240, 480, 975, 735},
-    {"Command1", "Frame2", 240, 1560, 1095, 615, u"Посчитать"},
-    {"Option1", nullptr, 1920, 360, 2655, 255, u"C*"},
-    {"Option2", nullptr, 1920, 840, 2775, 255, u"F*"},
-    {"Option3", nullptr, 1920, 1320, 2775, 255, u"По Кельвину"},
-    {"Option4", nullptr, 1920, 1800, 2775, 255, u"Реомюр"},
+    {"Command1", nullptr, 240, 1560, 1095, 615, u"Посчитать"},
+    {"Option1", "Frame2", 1920, 360, 2655, 255, u"C*"},
+    {"Option2", "Frame2", 1920, 840, 2775, 255, u"F*"},
+    {"Option3", "Frame2", 1920, 1320, 2775, 255, u"По Кельвину"},
+    {"Option4", "Frame2", 1920, 1800, 2775, 255, u"Реомюр"},
     {"Frame1", nullptr, 0, 2640, 4935, 2295, u"В чём нужен результат"},
     {"Option8", "Frame1", 120, 360, 2655, 255, u"C*"},
     {"Option7", "Frame1", 120, 840, 2775, 255, u"F*"},

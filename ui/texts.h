@@ -47,6 +47,8 @@ namespace Spoken {
 inline constexpr QStringView Scales[ScaleCount] = {u"По Цельсию", u"По Фаренгейту", u"По Кельвину",
                                                    u"По Реомюру"};
 inline constexpr QStringView Input = u"Исходная температура";
+// The source frame's caption without its colon, which a screen reader reads out.
+inline constexpr QStringView SourceGroup = u"Исходная температура";
 inline constexpr QStringView Result = u"Результат";
 // No colon, which a screen reader reads out as «двоеточие»; a comma makes the pause.
 inline constexpr QStringView ResultIs = u"Результат, %1 %2"; // the number in words, "по Цельсию"

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""Калорикон as a blind user meets it: Debian's Orca, in Russian, speaking through
-speech-dispatcher and espeak-ng, on the X display it is given, under openbox, in the D-Bus
-session it is given (run it under dbus-run-session). Keys are typed through XTest (xdotool);
-what Orca says is read from its speech log, one step at a time, and checked.
+"""Калорикон as a blind user meets it: Debian's Orca (43 on Debian 12, 48 on Debian 13), in
+Russian, speaking through speech-dispatcher and espeak-ng, on the X display it is given, under
+openbox, in the D-Bus session it is given (run it under dbus-run-session). Keys are typed through
+XTest (xdotool); what Orca says is read from its speech log, one step at a time, and checked.
 
     tst_orca.py path/to/kalorikon
 
-Every step prints what Orca said, utterance by utterance, and checks the whole of it; a step
-that hears something wrong is named with what was expected, and the run goes on to the end, so
-that one run shows every fault. Where a number is spoken, the text that speech-dispatcher hands
-espeak-ng is read from its log and checked by how espeak-ng reads it: as the same phonemes as
-the number in words; the run ends with that table. Exit status 0 when
-every step heard what it should, 1 when one did not, 2 when the desktop could not be set up.
+Every step prints what Orca said, utterance by utterance, and checks its meaning: the words, the
+roles and the states, in order, with nothing missing and nothing said twice; not the punctuation,
+how Orca cuts the speech into utterances, or Orca's echo of the keys pressed. Where Orca 43 and 48
+word a role or a state differently, the table of words below holds both. A step that hears
+something wrong is named with what was expected, and the run goes on to the end, so that one run
+shows every fault; a step that hears nothing gives up within seconds, and three of them in a row
+end the run. Where a number is spoken, the text that speech-dispatcher hands espeak-ng is read
+from its log and checked by how espeak-ng reads it: as the same phonemes as the number in words;
+the run ends with that table. Exit status 0 when every step heard what it should, 1 when one did
+not, 2 when the desktop could not be set up.
 """
 
 import html
@@ -26,10 +30,16 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# How long Orca may take to answer a key, and how long a silence ends its answer.
+# How long Orca may take to answer a key; how long a silence ends its answer once it has said
+# what the step expects, and once it has not (Orca lags on a busy machine, and may go on after a
+# pause); the most a step listens.
 FIRST_WORD_TIMEOUT = 4.0
 QUIET = 0.8
-STEP_TIMEOUT = 6.0
+GIVE_UP_QUIET = 2.5
+STEP_TIMEOUT = 10.0
+# Steps in a row that expected words and heard none before the run ends: Orca or the program is
+# gone, and every further step would only wait out its seconds.
+SILENT_STEPS_TO_STOP = 3
 
 UTTERANCE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*?)'(?: |$)")
 
@@ -80,7 +90,7 @@ class Speech:
                heard_enough=None):
         """Everything said from now until a silence of QUIET seconds (after the first word,
         when words are expected, which may take first_word seconds; and after heard_enough(said)
-        holds, when it is given: Orca lags on a busy machine), or until the timeout."""
+        holds, when it is given, or else a silence of GIVE_UP_QUIET), or until the timeout."""
         said = []
         start = last = time.monotonic()
         while True:
@@ -97,6 +107,8 @@ class Speech:
                     break
                 continue
             if heard_enough and not heard_enough(said):
+                if now - last >= GIVE_UP_QUIET:
+                    break
                 continue
             if now - last >= QUIET:
                 break
@@ -244,17 +256,54 @@ def typed(text):
     return [["xdotool", "type", "--delay", "60", "--", text]]
 
 
+class Pattern(str):
+    """A piece of an expected phrase that is a regular expression over words(), not text."""
+
+
+def words(text):
+    """What a phrase means to a listener, for comparing: its words in lower case, one space
+    apart, without the punctuation Orca adds or drops (a comma or point inside a number stays)."""
+    text = re.sub(r"(?<!\d)[.,:;!?…]+|[.,:;!?…]+(?!\d)", " ", text.lower())
+    return " ".join(text.split())
+
+
+def phrase(*pieces):
+    """The regular expression over words() for pieces said one after another; an empty piece
+    is a word this version of Orca does not say."""
+    return " ".join(piece if isinstance(piece, Pattern) else re.escape(words(piece))
+                    for piece in pieces if piece)
+
+
+# Orca's echo of the keys a step presses, as whole utterances: Orca's, not the program's, and
+# Orca 48 says some that 43 does not (F1, F4, F10), at times after what the key brought about.
+KEY_ECHOES = {"Tab": {"табуляция"}, "shift+Tab": {"левый shift"}, "space": {"пробел"},
+              "Return": {"return"}, "Escape": {"escape"}, "ctrl+a": {"левый control"},
+              "alt+F4": {"левый alt", "f4"}, "F1": {"f1"}, "F10": {"f10"}}
+
+
+def echoes_of(actions):
+    """What Orca may echo of the keys pressed by actions (xdotool commands)."""
+    echoes = set()
+    for action in actions:
+        if action[:2] == ["xdotool", "key"]:
+            echoes |= KEY_ECHOES.get(action[-1], set())
+    return echoes
+
+
+def without_key_echoes(said, echoes):
+    return [utterance for utterance in said if words(utterance) not in echoes]
+
+
 class Step:
-    def __init__(self, name, actions, heard=None, says=(), not_says=(), once=(), silent=False,
-                 wait=None, known=None, number=None):
+    def __init__(self, name, actions, heard=None, says=(), not_says=(), silent=False, wait=None,
+                 known=None, number=None):
         self.name = name
         self.actions = actions
-        # Everything said, utterance by utterance, exactly: the whole phrase a user hears.
+        # The whole of what is said, as phrase() pieces: every word, role and state, in order.
         self.heard = heard
-        self.says = says  # each must be said, in this order
+        self.says = says  # regular expressions over words(), each said, in this order
         self.not_says = not_says  # none of these may be said
-        self.once = once  # each said exactly once
-        self.silent = silent  # nothing at all may be said
+        self.silent = silent  # nothing at all may be said, not even a key's echo
         self.wait = wait  # listen this long instead of until a silence
         # A fault we know of and have not mended yet: the step reports what it heard without
         # failing the run, and fails it once it hears everything right, so that the mark goes.
@@ -264,11 +313,16 @@ class Step:
         self.number = number
 
 
+def heard_text(step, said):
+    return words(" ".join(without_key_echoes(said, echoes_of(step.actions))))
+
+
 def missing(step, said):
-    """The first of step.says (or of step.heard) not yet heard, in order, or None."""
+    """The first of step.says (or step.heard) not yet heard, in order, or None."""
+    text = heard_text(step, said)
     if step.heard is not None:
-        return None if said == step.heard else " | ".join(step.heard)
-    text = " | ".join(said)
+        expected = phrase(*step.heard)
+        return None if re.fullmatch(expected, text) else expected
     position = 0
     for pattern in step.says:
         match = re.compile(pattern).search(text, position)
@@ -279,10 +333,10 @@ def missing(step, said):
 
 
 def faults_of(step, said):
-    text = " | ".join(said)
+    text = heard_text(step, said)
     faults = []
-    if step.heard is not None and said != step.heard:
-        faults.append("expected to hear %s" % (" | ".join(repr(s) for s in step.heard) or
+    if step.heard is not None and not re.fullmatch(phrase(*step.heard), text):
+        faults.append("expected to hear «%s»" % (phrase(*step.heard).replace("\\", "") or
                                                 "(silence)"))
     position = 0
     for pattern in step.says:
@@ -294,10 +348,6 @@ def faults_of(step, said):
     for pattern in step.not_says:
         if re.search(pattern, text):
             faults.append("did not expect %r" % pattern)
-    for pattern in step.once:
-        count = len(re.findall(pattern, text))
-        if count != 1:
-            faults.append("expected %r once, heard it %d times" % (pattern, count))
     if step.silent and said:
         faults.append("expected silence")
     return faults
@@ -328,36 +378,6 @@ def espeak_reading(text):
     return " ".join(said.stdout.split())
 
 
-# The group names and controls, as Orca puts them together in Russian.
-TAB = "табуляция"
-SHIFT = "левый shift"
-SPACE = "пробел"
-RETURN = "return"
-ESCAPE = "escape"
-CONTROL = "левый control"
-MAIN_WINDOW = "Калорикон рамка."
-INPUT = "Исходная температура текст."
-CALCULATE = "Посчитать нажимаемая кнопка."
-SOURCE_GROUP = "Исходная температура панель."
-TARGET_GROUP = "В чём нужен результат панель."
-RESULT_LABEL = "Результат метка."
-NOT_CHOSEN = "не выбрано радио-кнопка"
-CHOSEN = "выбрано радио-кнопка"
-OK_BUTTON = "ОК нажимаемая кнопка."
-ALERT = "тревога Калорикон."
-SAME_SCALE = "Ошибка! Исходная температура одно и то же что и В чём нужен результат."
-LONG_INPUT = "Ты чё решил узнать температуру солнца?"
-EXIT_QUESTION = "Вы действительно хотите Выйти???"
-ABOUT_OPENS = ("О программе диалог Калорикон. Автор, команда Калорикона, шесть целых пять десятых "
-               "часа непрерывной работы. Программа распространяется как есть и бесплатно. Автор "
-               "не отвечает за ущерб имуществу.")
-ABOUT_AGAIN = r"О программе диалог\.?"
-LATIN_OK = r"\bOK\b"
-LINE_OF_ONES = "7 символов 1."
-# The clock is said with ОК as the focus comes to it; its time is whatever it is then.
-CLOCK = (r"На часах [а-яё ]+ часа?о?в?, [а-яё ]+ минуты?а?, [а-яё ]+ секунды?а?\.")
-
-
 def orca_major_version():
     try:
         said = subprocess.run(["orca", "--version"], capture_output=True, text=True,
@@ -370,36 +390,95 @@ def orca_major_version():
 
 ORCA_VERSION = orca_major_version()
 
-# Orca 48 names a radio button's group again with every button it comes to, unless the button
-# is a "member of" the group, an AT-SPI relation Qt has no way to give; Orca 43 names it once,
-# on entering the group. Both scale groups are named groups now, so the arrows in either are
-# marked.
-GROUP_NAMED_AGAIN = ("Orca 48 names a scale group with every button: Qt gives no 'member of' "
-                     "relation" if ORCA_VERSION >= 48 else None)
+
+def by_version(orca43, orca48):
+    """The words Orca 43 and Orca 48 say for the same thing, side by side; '' where one says
+    nothing."""
+    return orca43 if ORCA_VERSION < 48 else orca48
+
+
+# What Orca says of the roles and states that matter here, where its versions word them apart.
+# Orca 48 takes its role names from AT-SPI, which has no «нажимаемая» for a push button and no
+# word for a label; it says an announcement as it is, where Orca 43 heard Qt 6.4's stand-in for
+# one as a notification; it names a menu's pop-up, and reads a line of one repeated character as
+# it is rather than counting it.
+BUTTON = by_version("нажимаемая кнопка", "кнопка")
+# A frame of option buttons is a list to a screen reader: Orca 48 names a panel again with every
+# option button in it. Orca 48 says no role for a list whose size it is not told.
+GROUP = by_version("список", "")
+LABEL = by_version("метка", "")
+NOTICE = by_version("уведомление", "")
+OPENS_POPUP = by_version("", "открывает всплывающее окно")
+LINE_OF_ONES = by_version("7 символов 1", "1111111")
+# The main window as the focus comes back to it from a box: Orca 48 names its role only at times.
+MAIN_WINDOW_AGAIN = by_version("Калорикон рамка", Pattern(r"калорикон(?: рамка)?"))
+# The About window as it opens: Orca 43 reads its text the first time and names it after that,
+# saying the focused button with its description, the clock. Orca 48 may read the text again at
+# a later opening, and at the first one may leave out the clock, which it says at the later
+# ones; both say the clock as Tab comes back to the button.
+ABOUT_TITLE = "О программе диалог"
+ABOUT_TEXT = ("Калорикон. Автор, команда Калорикона, шесть целых пять десятых часа непрерывной "
+              "работы. Программа распространяется как есть и бесплатно. Автор не отвечает за "
+              "ущерб имуществу.")
+
+MAIN_WINDOW = "Калорикон рамка"
+INPUT = "Исходная температура текст"
+CALCULATE = ("Посчитать", BUTTON)
+SOURCE_GROUP = ("Исходная температура", GROUP)
+TARGET_GROUP = ("В чём нужен результат", GROUP)
+RESULT_LABEL = ("Результат", LABEL)
+NOT_CHOSEN = "не выбрано радио-кнопка"
+CHOSEN = "выбрано радио-кнопка"
+OK_BUTTON = ("ОК", BUTTON)
+ALERT = "тревога Калорикон"
+SAME_SCALE = "Ошибка! Исходная температура одно и то же что и В чём нужен результат"
+LONG_INPUT = "Ты чё решил узнать температуру солнца?"
+EXIT_QUESTION = "Вы действительно хотите Выйти???"
+PICTURE = "Настенный термометр со шкалами Цельсия и Фаренгейта изображение"
+ADDRESS = ("Адрес автора только для чтения текст", "k@kalor.test выделен")
+LATIN_OK = r"\bok\b"
+# The clock is said with ОК as the focus comes to it; its time is whatever it is then.
+CLOCK = Pattern(r"на часах (?:[а-яё]+ ){1,3}часа?о?в? (?:[а-яё]+ ){1,3}минуты?а? "
+                r"(?:[а-яё]+ ){1,3}секунды?а?")
+ABOUT_OPENS = (ABOUT_TITLE, ABOUT_TEXT) + by_version(
+    OK_BUTTON + (CLOCK,), (Pattern("%s(?: %s)?" % (phrase(*OK_BUTTON), CLOCK)),))
+ABOUT_AGAIN = (by_version(ABOUT_TITLE,
+                          Pattern("%s(?: %s)?" % (phrase(ABOUT_TITLE), phrase(ABOUT_TEXT)))),) + \
+    OK_BUTTON + (CLOCK,)
+
+
+def source(scale, state):
+    """Tab into the source group: the group once, then the scale and its state."""
+    return SOURCE_GROUP + (scale, state)
+
+
+def target(scale, state):
+    return TARGET_GROUP + (scale, state)
 
 
 def conversion(text, shown, read, result_heard):
     """Types `text` over the input box's text, Tabs to «Посчитать» past the chosen source scale
     and presses Return: the result is said at once, and it is the last that is said."""
     return [
+        # Each character echoed as it is typed, the last one last.
         Step("type %s over the input" % text, keys("ctrl+a") + typed(text),
-             says=[re.escape(CONTROL)]),
+             says=[phrase(text[-1]) + "$"]),
         Step("Tab twice to Посчитать", keys("Tab", "Tab"),
-             says=[TAB, TAB, re.escape(CALCULATE) + "$"]),
+             says=[phrase(*SOURCE_GROUP), phrase(*CALCULATE) + "$"]),
         Step("Return: %s is heard as «%s»" % (shown, read), keys("Return"),
-             heard=[RETURN, result_heard], number=(shown, result_heard)),
+             heard=result_heard, number=(shown, spoken(result_heard))),
         Step("Shift+Tab twice back to the input box", keys("shift+Tab", "shift+Tab"),
-             says=[re.escape(INPUT) + r" \| " + re.escape(text + ".") + "$"]),
+             says=[phrase(INPUT, text) + "$"]),
     ]
 
 
-# Said at once wherever the focus is: a notification to Orca 43, Qt 6.4 having no announcement;
-# Qt 6.8's announcement, which Orca 48 says as it is (Debian 13, not heard here yet).
-NOTICE = "уведомление " if ORCA_VERSION < 48 else ""
+def result(number, scale):
+    return (NOTICE, "Результат, %s %s" % (number, scale))
 
 
-def result(words, scale):
-    return NOTICE + "Результат, %s %s." % (words, scale)
+def spoken(pieces):
+    """Pieces of a phrase as one text, as Orca hands it on."""
+    return " ".join(piece for piece in pieces if piece)
 
 
 STEPS = [
@@ -407,169 +486,152 @@ STEPS = [
     # buttons Tab visits one, the arrows the others. Each group is named once, by its caption,
     # as the focus enters it; each button by its scale alone.
     Step("Tab into the source group, on C*", keys("Tab"),
-         heard=[TAB, SOURCE_GROUP, "По Цельсию.", NOT_CHOSEN]),
-    Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
+         heard=source("По Цельсию", NOT_CHOSEN)),
+    Step("Tab to Посчитать", keys("Tab"), heard=CALCULATE),
     Step("Space on Посчитать, nothing chosen: what is missing", keys("space"),
-         heard=[SPACE, NOTICE + "Выберите исходную шкалу и шкалу результата."]),
+         heard=(NOTICE, "Выберите исходную шкалу и шкалу результата")),
     # Into an empty target group at its lowest number, «Реомюр»: the layout numbers the target
     # buttons from the bottom up.
     Step("Tab into the target group, on Реомюр", keys("Tab"),
-         heard=[TAB, TARGET_GROUP, "По Реомюру.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
-    Step("Up to По Кельвину: the scale alone", keys("Up"), heard=["По Кельвину.", NOT_CHOSEN],
-         known=GROUP_NAMED_AGAIN),
-    Step("Tab to the result", keys("Tab"), heard=[TAB, RESULT_LABEL]),
-    Step("Tab back to the input box", keys("Tab"), heard=[TAB, INPUT]),
+         heard=target("По Реомюру", NOT_CHOSEN)),
+    Step("Up to По Кельвину: the scale alone", keys("Up"), heard=("По Кельвину", NOT_CHOSEN)),
+    Step("Tab to the result", keys("Tab"), heard=RESULT_LABEL),
+    Step("Tab back to the input box", keys("Tab"), heard=(INPUT,)),
 
     # 100 °F in °C: the source first, and a press with the target missing.
-    Step("type 100", typed("100"), heard=["1", "0", "0"]),
-    Step("Tab to C* of the source", keys("Tab"),
-         heard=[TAB, SOURCE_GROUP, "По Цельсию.", NOT_CHOSEN]),
-    Step("Down to F*", keys("Down"), heard=["По Фаренгейту.", NOT_CHOSEN],
-         known=GROUP_NAMED_AGAIN),
-    Step("Space chooses it", keys("space"), heard=[SPACE, "выбрано"]),
-    Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
+    Step("type 100", typed("100"), heard=("1", "0", "0")),
+    Step("Tab to C* of the source", keys("Tab"), heard=source("По Цельсию", NOT_CHOSEN)),
+    Step("Down to F*", keys("Down"), heard=("По Фаренгейту", NOT_CHOSEN)),
+    Step("Space chooses it", keys("space"), heard=("выбрано",)),
+    Step("Tab to Посчитать", keys("Tab"), heard=CALCULATE),
     Step("Space on Посчитать, no target: what is missing", keys("space"),
-         heard=[SPACE, NOTICE + "Выберите шкалу результата."]),
+         heard=(NOTICE, "Выберите шкалу результата")),
     # Back where the focus last was in the group, and up to C*.
     Step("Tab into the target group, on По Кельвину", keys("Tab"),
-         heard=[TAB, TARGET_GROUP, "По Кельвину.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
-    Step("Up to F*", keys("Up"), heard=["По Фаренгейту.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
-    Step("Up to C*", keys("Up"), heard=["По Цельсию.", NOT_CHOSEN], known=GROUP_NAMED_AGAIN),
-    Step("Space chooses it", keys("space"), heard=[SPACE, "выбрано"]),
-    Step("Shift+Tab back to Посчитать", keys("shift+Tab"), heard=[SHIFT, CALCULATE]),
+         heard=target("По Кельвину", NOT_CHOSEN)),
+    Step("Up to F*", keys("Up"), heard=("По Фаренгейту", NOT_CHOSEN)),
+    Step("Up to C*", keys("Up"), heard=("По Цельсию", NOT_CHOSEN)),
+    Step("Space chooses it", keys("space"), heard=("выбрано",)),
+    Step("Shift+Tab back to Посчитать", keys("shift+Tab"), heard=CALCULATE),
     Step("Space: 37,7777777777778 is heard rounded", keys("space"),
-         heard=[SPACE, result("примерно тридцать семь целых семьдесят восемь сотых градуса",
-                              "по Цельсию")],
+         heard=result("примерно тридцать семь целых семьдесят восемь сотых градуса",
+                      "по Цельсию"),
          number=("37,7777777777778",
-                 result("примерно тридцать семь целых семьдесят восемь сотых градуса",
-                        "по Цельсию"))),
+                 spoken(result("примерно тридцать семь целых семьдесят восемь сотых градуса",
+                               "по Цельсию")))),
     Step("Return again: the same result is said again", keys("Return"),
-         heard=[RETURN, result("примерно тридцать семь целых семьдесят восемь сотых градуса",
-                               "по Цельсию")]),
+         heard=result("примерно тридцать семь целых семьдесят восемь сотых градуса",
+                      "по Цельсию")),
     Step("Shift+Tab twice to the input box", keys("shift+Tab", "shift+Tab"),
-         heard=[SHIFT, SOURCE_GROUP, "По Фаренгейту.", CHOSEN, SHIFT, INPUT, "100."]),
+         heard=source("По Фаренгейту", CHOSEN) + (INPUT, "100")),
 ] + conversion("-40", "-40", "минус сорок", result("минус сорок градусов", "по Цельсию")) \
   + conversion("1e400", "∞", "бесконечность", result("бесконечность градусов", "по Цельсию")) \
-  + conversion("abc", "не число", "не число", NOTICE + "Исходная температура не число.") + [
+  + conversion("abc", "не число", "не число", (NOTICE, "Исходная температура не число")) + [
 
     # Kelvin to Celsius: a choice made with the arrows. (The program has always taken 0 °C for
     # 273 K.)
-    Step("Tab to F* of the source", keys("Tab"),
-         heard=[TAB, SOURCE_GROUP, "По Фаренгейту.", CHOSEN]),
-    Step("Down to По Кельвину, chosen", keys("Down"), heard=["По Кельвину.", CHOSEN],
-         known=GROUP_NAMED_AGAIN),
-    Step("Shift+Tab back to the input box", keys("shift+Tab"), heard=[SHIFT, INPUT, "abc."]),
+    Step("Tab to F* of the source", keys("Tab"), heard=source("По Фаренгейту", CHOSEN)),
+    Step("Down to По Кельвину, chosen", keys("Down"), heard=("По Кельвину", CHOSEN)),
+    Step("Shift+Tab back to the input box", keys("shift+Tab"), heard=(INPUT, "abc")),
 ] + conversion("273,95", "0,95", "ноль целых девяносто пять сотых",
                result("ноль целых девяносто пять сотых градуса", "по Цельсию")) \
   + conversion("1e21", "1e+21", "десять в двадцать первой степени",
                result("десять в двадцать первой степени градусов", "по Цельсию")) + [
 
     # Celsius to Fahrenheit.
-    Step("Tab to По Кельвину of the source", keys("Tab"),
-         heard=[TAB, SOURCE_GROUP, "По Кельвину.", CHOSEN]),
+    Step("Tab to По Кельвину of the source", keys("Tab"), heard=source("По Кельвину", CHOSEN)),
     Step("Up twice to C*", keys("Up", "Up"),
-         says=["По Цельсию\\. \\| " + CHOSEN + "$"], known=GROUP_NAMED_AGAIN),
-    Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
-    Step("Tab into the target group, on C*", keys("Tab"),
-         heard=[TAB, TARGET_GROUP, "По Цельсию.", CHOSEN], known=GROUP_NAMED_AGAIN),
-    Step("Down to F*, chosen", keys("Down"), heard=["По Фаренгейту.", CHOSEN],
-         known=GROUP_NAMED_AGAIN),
+         heard=("По Фаренгейту", CHOSEN, "По Цельсию", CHOSEN)),
+    Step("Tab to Посчитать", keys("Tab"), heard=CALCULATE),
+    Step("Tab into the target group, on C*", keys("Tab"), heard=target("По Цельсию", CHOSEN)),
+    Step("Down to F*, chosen", keys("Down"), heard=("По Фаренгейту", CHOSEN)),
     Step("Shift+Tab three times to the input box", keys("shift+Tab", "shift+Tab", "shift+Tab"),
-         heard=[SHIFT, CALCULATE, SHIFT, SOURCE_GROUP, "По Цельсию.", CHOSEN, SHIFT, INPUT,
-                "1e21."]),
+         heard=CALCULATE + source("По Цельсию", CHOSEN) + (INPUT, "1e21")),
 ] + conversion("36,6", "97,88", "девяносто семь целых восемьдесят восемь сотых",
                result("девяносто семь целых восемьдесят восемь сотых градуса",
                       "по Фаренгейту")) + [
 
     # C* on both sides: the error box, with a Russian «ОК»; closed, the focus is back.
-    Step("Tab to C* of the source", keys("Tab"),
-         heard=[TAB, SOURCE_GROUP, "По Цельсию.", CHOSEN]),
-    Step("Tab to Посчитать", keys("Tab"), heard=[TAB, CALCULATE]),
-    Step("Tab into the target group, on F*", keys("Tab"),
-         heard=[TAB, TARGET_GROUP, "По Фаренгейту.", CHOSEN], known=GROUP_NAMED_AGAIN),
-    Step("Up to C*, chosen", keys("Up"), heard=["По Цельсию.", CHOSEN], known=GROUP_NAMED_AGAIN),
-    Step("Shift+Tab to Посчитать", keys("shift+Tab"), heard=[SHIFT, CALCULATE]),
-    Step("Space: the error box", keys("space"), heard=[SPACE, ALERT, SAME_SCALE, OK_BUTTON],
+    Step("Tab to C* of the source", keys("Tab"), heard=source("По Цельсию", CHOSEN)),
+    Step("Tab to Посчитать", keys("Tab"), heard=CALCULATE),
+    Step("Tab into the target group, on F*", keys("Tab"), heard=target("По Фаренгейту", CHOSEN)),
+    Step("Up to C*, chosen", keys("Up"), heard=("По Цельсию", CHOSEN)),
+    Step("Shift+Tab to Посчитать", keys("shift+Tab"), heard=CALCULATE),
+    Step("Space: the error box", keys("space"), heard=(ALERT, SAME_SCALE) + OK_BUTTON,
          not_says=[LATIN_OK]),
-    Step("Return closes the error box", keys("Return"), heard=[RETURN, MAIN_WINDOW, CALCULATE]),
+    Step("Return closes the error box", keys("Return"), heard=(MAIN_WINDOW_AGAIN,) + CALCULATE),
 
     # The warning on the 28th character.
     Step("Shift+Tab twice to the input box", keys("shift+Tab", "shift+Tab"),
-         heard=[SHIFT, SOURCE_GROUP, "По Цельсию.", CHOSEN, SHIFT, INPUT, "36,6."]),
+         heard=source("По Цельсию", CHOSEN) + (INPUT, "36,6")),
     Step("28 characters: the warning", keys("ctrl+a") + typed("1" * 28),
-         says=[re.escape(ALERT), re.escape(LONG_INPUT), re.escape(OK_BUTTON) + "$"],
-         not_says=[LATIN_OK]),
+         says=[phrase(ALERT, LONG_INPUT), phrase(*OK_BUTTON) + "$"], not_says=[LATIN_OK]),
     # The box wraps the 28 characters in lines of 7, and Orca says the line the cursor is on.
     Step("Return closes the warning", keys("Return"),
-         heard=[RETURN, MAIN_WINDOW, INPUT, LINE_OF_ONES]),
+         heard=(MAIN_WINDOW_AGAIN, INPUT, LINE_OF_ONES)),
 
     # Both menus, with the arrows, and nothing from the window while one is open. Each menu is
     # named as it opens, by F10 or by an arrow from the other one; Down chooses its first item,
     # said with its shortcut. (AT-SPI has no plain «меню» for a Qt program: Orca says
     # «всплывающее меню».)
-    Step("F10 opens Файл", keys("F10"), heard=["Файл всплывающее меню."]),
-    Step("Down to Выход", keys("Down"), heard=["Выход."]),
-    Step("Right to Помощь", keys("Right"), heard=["Помощь всплывающее меню."]),
-    Step("Down to О программе, F1", keys("Down"), heard=["О программе F1."]),
+    Step("F10 opens Файл", keys("F10"), heard=("Файл всплывающее меню", OPENS_POPUP)),
+    Step("Down to Выход", keys("Down"), heard=("Выход",)),
+    Step("Right to Помощь", keys("Right"), heard=("Помощь всплывающее меню", OPENS_POPUP)),
+    Step("Down to О программе, F1", keys("Down"), heard=("О программе F1",)),
     # The only item: Down stays on it.
     Step("Down again in Помощь", keys("Down"), silent=True),
-    Step("Left back to Файл", keys("Left"), heard=["Файл всплывающее меню."]),
-    Step("Down to Выход again", keys("Down"), heard=["Выход."]),
+    Step("Left back to Файл", keys("Left"), heard=("Файл всплывающее меню", OPENS_POPUP)),
+    Step("Down to Выход again", keys("Down"), heard=("Выход",)),
     # One Escape closes the menu and gives the input box its focus back; a second one, pressed at
     # once, was at times echoed after that and not before: one key a step.
     Step("Escape: the menu closes, back in the input box", keys("Escape"),
-         heard=[ESCAPE, INPUT, LINE_OF_ONES]),
-    Step("Escape again in the input box: nothing more", keys("Escape"), heard=[ESCAPE]),
+         heard=(INPUT, LINE_OF_ONES)),
+    Step("Escape again in the input box: nothing more", keys("Escape"), heard=()),
 
     # The exit question, answered No.
-    Step("F10, Down to Выход", keys("F10", "Down"), heard=["Файл всплывающее меню.", "Выход."]),
+    Step("F10, Down to Выход", keys("F10", "Down"),
+         heard=("Файл всплывающее меню", OPENS_POPUP, "Выход")),
     Step("Return on Выход: the exit question", keys("Return"),
-         heard=[RETURN, ALERT, EXIT_QUESTION, "Да нажимаемая кнопка."]),
-    Step("Tab to Нет", keys("Tab"), heard=[TAB, "Нет нажимаемая кнопка."]),
+         heard=(ALERT, EXIT_QUESTION, "Да", BUTTON)),
+    Step("Tab to Нет", keys("Tab"), heard=("Нет", BUTTON)),
     Step("Space on Нет: back in the window, in the input box", keys("space"),
-         heard=[SPACE, MAIN_WINDOW, INPUT, LINE_OF_ONES]),
+         heard=(MAIN_WINDOW_AGAIN, INPUT, LINE_OF_ONES)),
 
     # The About window: its title without «троеточие», its text once, in sentences, and the
     # clock's time with ОК.
     Step("F1 opens About", keys("F1"),
-         says=["^" + re.escape(ABOUT_OPENS) + r" \| " + re.escape(OK_BUTTON) + r" \| " + CLOCK +
-               "$"]),
+         heard=ABOUT_OPENS),
     # The clock says nothing by itself.
     Step("three idle seconds", [], silent=True, wait=3.0),
     # The address once and whole, selected: as Tab first selects it, and when it comes back to
     # the selection it kept.
-    Step("Tab to the address", keys("Tab"),
-         heard=[TAB, "Адрес автора только для чтения текст.", "k@kalor.test выделен."]),
-    Step("Tab to the picture", keys("Tab"),
-         heard=[TAB, "Настенный термометр со шкалами Цельсия и Фаренгейта изображение."]),
-    Step("Shift+Tab back to the address", keys("shift+Tab"),
-         heard=[SHIFT, "Адрес автора только для чтения текст.", "k@kalor.test выделен."]),
-    Step("Tab to the picture again", keys("Tab"),
-         heard=[TAB, "Настенный термометр со шкалами Цельсия и Фаренгейта изображение."]),
-    Step("Tab back to ОК: the clock's time", keys("Tab"),
-         says=["^" + TAB + r" \| " + re.escape(OK_BUTTON) + r" \| " + CLOCK + "$"]),
+    Step("Tab to the address", keys("Tab"), heard=ADDRESS),
+    Step("Tab to the picture", keys("Tab"), heard=(PICTURE,)),
+    Step("Shift+Tab back to the address", keys("shift+Tab"), heard=ADDRESS),
+    Step("Tab to the picture again", keys("Tab"), heard=(PICTURE,)),
+    Step("Tab back to ОК: the clock's time", keys("Tab"), heard=OK_BUTTON + (CLOCK,)),
     Step("Escape closes About: back in the input box", keys("Escape"),
-         heard=[ESCAPE, MAIN_WINDOW, INPUT, LINE_OF_ONES]),
+         heard=(MAIN_WINDOW, INPUT, LINE_OF_ONES)),
 
     # Opened from the menu and left a while, then closed: the focus is back where it was, not on
     # the menu bar.
-    Step("Tab to C*, Tab to Посчитать", keys("Tab", "Tab"),
-         says=[re.escape(CALCULATE) + "$"]),
+    Step("Tab to C*, Tab to Посчитать", keys("Tab", "Tab"), says=[phrase(*CALCULATE) + "$"]),
     # Orca may leave a menu unsaid when the next key comes before it has spoken.
     Step("F10, Right, Down to О программе", keys("F10", "Right", "Down"),
-         says=[r"О программе F1\.$"]),
+         says=[phrase("О программе F1") + "$"]),
     # Its text was heard as it first opened: now it is named, and its button said.
     Step("Return opens About: named, not read again", keys("Return"),
-         says=["^" + RETURN + r" \| " + ABOUT_AGAIN + r" \| " + re.escape(OK_BUTTON) + r" \| " +
-               CLOCK + "$"]),
+         heard=ABOUT_AGAIN),
     Step("fifteen idle seconds", [], silent=True, wait=15.0),
     Step("Escape closes About: back on Посчитать", keys("Escape"),
-         heard=[ESCAPE, MAIN_WINDOW, CALCULATE]),
+         heard=(MAIN_WINDOW,) + CALCULATE),
     Step("F1 shows About again, named", keys("F1"),
-         says=["^" + ABOUT_AGAIN + r" \| " + re.escape(OK_BUTTON) + r" \| " + CLOCK + "$"]),
+         heard=ABOUT_AGAIN),
     Step("Alt+F4 closes About: back on Посчитать", keys("alt+F4"),
-         heard=["левый alt", MAIN_WINDOW, CALCULATE]),
+         heard=(MAIN_WINDOW_AGAIN,) + CALCULATE),
 ]
+
+
 def run(program):
     desktop = Desktop(program)
     failed = []
@@ -579,7 +641,7 @@ def run(program):
         said = desktop.screen_reader()
         print("[Orca starts] " + " | ".join(said), flush=True)
         app = desktop.open_program()
-        step = Step("Калорикон starts", [], heard=[MAIN_WINDOW, INPUT])
+        step = Step("Калорикон starts", [], heard=(MAIN_WINDOW, INPUT))
         said = desktop.speech.listen(timeout=15, first_word=15,
                                      heard_enough=lambda said: not missing(step, said))
         steps = [(step, said)]
@@ -589,6 +651,7 @@ def run(program):
                              desktop.log_of("kalorikon"))
         handed = HandedToSynthesizer(os.path.join(desktop.home, "speech-dispatcher.log"))
         numbers = []
+        silent_steps = 0
         # KALORIKON_ORCA_STEPS=n stops after the first n steps, for a closer look at one.
         for step in STEPS[:int(os.environ.get("KALORIKON_ORCA_STEPS", len(STEPS)))]:
             if app.poll() is not None:
@@ -606,6 +669,15 @@ def run(program):
             report(step, said, failed)
             if step.number:
                 numbers.append(number_read(step, said, handed.read(), failed))
+            expected_words = step.wait is None and not step.silent and (step.says or step.heard)
+            silent_steps = silent_steps + 1 if expected_words and not said else 0
+            if silent_steps == SILENT_STEPS_TO_STOP:
+                failed.append((step.name, ["Orca said nothing for %d steps in a row: the run "
+                                           "stops here" % silent_steps]))
+                print("tst_orca: Orca said nothing for %d steps in a row, up to \"%s\": "
+                      "stopping.\n%s" % (silent_steps, step.name, desktop.log_of("orca")[-2000:]),
+                      flush=True)
+                break
         report_numbers(numbers)
     except SetUpError as error:
         print("tst_orca: " + str(error), file=sys.stderr)
