@@ -40,6 +40,7 @@ STEP_TIMEOUT = 10.0
 # Steps in a row that expected words and heard none before the run ends: Orca or the program is
 # gone, and every further step would only wait out its seconds.
 SILENT_STEPS_TO_STOP = 3
+STARTUP_SETTLE = 2.0
 
 UTTERANCE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*?)'(?: |$)")
 
@@ -640,6 +641,9 @@ def run(program):
         desktop.speech_server()
         said = desktop.screen_reader()
         print("[Orca starts] " + " | ".join(said), flush=True)
+        # Orca greets before it has registered for every event; a window that appears in that
+        # moment went unsaid on a loaded machine.
+        time.sleep(STARTUP_SETTLE)
         app = desktop.open_program()
         step = Step("Калорикон starts", [], heard=(MAIN_WINDOW, INPUT))
         said = desktop.speech.listen(timeout=15, first_word=15,
