@@ -1,6 +1,7 @@
 // How a screen reader meets a group of option buttons in a titled frame: the frame is the group,
 // named once as the focus enters it, and each button is said by its own name alone. Qt makes a
-// frame's title the label of everything in it, and Orca said that label with every button.
+// frame's title the label of everything in it, and Orca 43 said that label with every button;
+// Qt makes the frame a panel, and Orca 48 names a panel with every option button in it.
 
 #include "accessibility/views_p.h"
 
@@ -97,7 +98,8 @@ namespace AccessibleViews {
 
 QAccessibleInterface *radioGroup(QGroupBox *frame)
 {
-    return frame ? new AccessibleRadioGroup(frame) : nullptr;
+    // A checkable frame is a check box to Qt, which this view would lose.
+    return frame && !frame->isCheckable() ? new AccessibleRadioGroup(frame) : nullptr;
 }
 
 QAccessibleInterface *groupedRadioButton(QRadioButton *button)
