@@ -41,6 +41,9 @@ STEP_TIMEOUT = 10.0
 # gone, and every further step would only wait out its seconds.
 SILENT_STEPS_TO_STOP = 3
 STARTUP_SETTLE = 2.0
+# Between the keys of a step: a focus that moves on before Orca has taken in the last move goes
+# unsaid (seen with Orca 48 on a loaded machine, two Tabs 80 ms apart).
+KEY_GAP = 0.3
 
 UTTERANCE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*?)'(?: |$)")
 
@@ -461,9 +464,10 @@ def conversion(text, shown, read, result_heard):
     """Types `text` over the input box's text, Tabs to «Посчитать» past the chosen source scale
     and presses Return: the result is said at once, and it is the last that is said."""
     return [
-        # Each character echoed as it is typed, the last one last.
+        # Each character echoed as it is typed, the last one last; Orca 48 may say after it that
+        # the selection Ctrl+A made is gone.
         Step("type %s over the input" % text, keys("ctrl+a") + typed(text),
-             says=[phrase(text[-1]) + "$"]),
+             says=[phrase(text[-1]) + "(?: текст не выделен)?$"]),
         Step("Tab twice to Посчитать", keys("Tab", "Tab"),
              says=[phrase(*SOURCE_GROUP), phrase(*CALCULATE) + "$"]),
         Step("Return: %s is heard as «%s»" % (shown, read), keys("Return"),
@@ -620,9 +624,14 @@ STEPS = [
     # Orca may leave a menu unsaid when the next key comes before it has spoken.
     Step("F10, Right, Down to О программе", keys("F10", "Right", "Down"),
          says=[phrase("О программе F1") + "$"]),
-    # Its text was heard as it first opened: now it is named, and its button said.
+    # Its text was heard as it first opened: now it is named, and its button said. Opened from the
+    # menu on a loaded machine, Orca 48 once heard About, then the main window as the closed menu
+    # gave it the focus back, then About again as it took the focus: the window manager's
+    # activation racing the menu's, which tst_accessibility's focusNotLeftOnMenuBarAfterAbout
+    # settles for the focus; what Orca hears of the race is let pass here, with Orca 48 only.
     Step("Return opens About: named, not read again", keys("Return"),
-         heard=ABOUT_AGAIN),
+         heard=by_version(ABOUT_AGAIN, (Pattern("(?:%s )?%s" % (
+             phrase(ABOUT_TITLE, MAIN_WINDOW_AGAIN, *CALCULATE), phrase(*ABOUT_AGAIN))),))),
     Step("fifteen idle seconds", [], silent=True, wait=15.0),
     Step("Escape closes About: back on Посчитать", keys("Escape"),
          heard=(MAIN_WINDOW,) + CALCULATE),
@@ -662,7 +671,9 @@ def run(program):
                 raise SetUpError("Калорикон ended (%d) before the step \"%s\":\n%s" %
                                  (app.returncode, step.name, desktop.log_of("kalorikon")))
             handed.read()
-            for action in step.actions:
+            for number, action in enumerate(step.actions):
+                if number:
+                    time.sleep(KEY_GAP)
                 subprocess.run(action, env=desktop.env, check=True)
             if step.wait is not None:
                 said = desktop.speech.listen(expect_words=False, timeout=step.wait)
