@@ -45,19 +45,11 @@ mkdir -m 700 "$home/runtime"
     read -r bus_address
     read -r bus
 } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-start_wm() {
-    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
-        DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >>"$home/wm.log" 2>&1 &
-    wm=$!
-}
-start_wm
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
+    DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >"$home/wm.log" 2>&1 &
+wm=$!
 
-# The window manager is up once it names itself on the root window. One that ends before that,
-# while the server still answers, is started again, up to four times half a second apart: seen
-# on a loaded machine, with several servers starting and ending, «IceWM: Can't open display :0»
-# twice in a row on the test's own server while xprop reached it; cause not found. Its log keeps
-# every start.
-starts=1
+# The window manager is up once it names itself on the root window.
 for _ in $(seq 200); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         status=0
@@ -65,13 +57,6 @@ for _ in $(seq 200); do
         exit $status
     fi
     if ! kill -0 "$wm" 2>/dev/null; then
-        if [ $starts -lt 4 ] && xprop -root >/dev/null 2>&1; then
-            echo "with-wm.sh: $wm_name ended before it was up; starting it again" >&2
-            starts=$((starts + 1))
-            sleep 0.5
-            start_wm
-            continue
-        fi
         cat "$home/wm.log" >&2
         echo "with-wm.sh: $wm_name ended before it was up" >&2
         exit 1
