@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
-# Runs a command as a desktop starts its programs: inside a D-Bus session, on an X server of its
-# own (Xvfb, 1280×1024, at a display number the server chose: see xvfb.sh).
+# Runs a command as a desktop starts its programs: in a home and a runtime folder of the
+# session's own, inside a D-Bus session, on an X server of its own (Xvfb, 1280×1024, at a display
+# number the server chose: see xvfb.sh). The folders are made here and removed when it ends.
 #   x11-session.sh command [args...]
+# KALORIKON_SESSION names the session's folder to the command; with-atspi.sh runs only inside a
+# session.
 set -euo pipefail
 
 if [ -z "${KALORIKON_X11_SESSION:-}" ]; then
-    KALORIKON_X11_SESSION=1 exec dbus-run-session -- "$0" "$@"
+    # HOME, XDG_RUNTIME_DIR and the XDG homes in a folder of this session's, for what the session
+    # bus starts too: without a runtime folder the accessibility bus put its socket in
+    # ~/.cache/at-spi/bus, one path for every run of the user, and the first run to end took it
+    # from the others. No user's settings change what the tests see either.
+    session=$(mktemp -d -t kalorikon-session.XXXXXX)
+    trap 'rm -rf "$session"' EXIT
+    mkdir -m 700 "$session/runtime"
+    mkdir "$session/home"
+    export HOME=$session/home XDG_RUNTIME_DIR=$session/runtime
+    export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache \
+        XDG_DATA_HOME=$HOME/.local/share
+    # What belongs to the desktop this was started from: its X cookies, its session manager,
+    # and a Wayland socket named relative to the runtime folder left behind.
+    unset XAUTHORITY ICEAUTHORITY SESSION_MANAGER WAYLAND_DISPLAY
+    status=0
+    KALORIKON_X11_SESSION=$session dbus-run-session -- "$0" "$@" || status=$?
+    exit $status
 fi
+export KALORIKON_SESSION=$KALORIKON_X11_SESSION
 unset KALORIKON_X11_SESSION
 
 # shellcheck source=xvfb.sh
