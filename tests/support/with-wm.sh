@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on the current X display under a window manager from Debian, started here and
-# ended with the command: icewm (with its task bar) unless another is named.
-#   with-wm.sh [--wm icewm|openbox|xfwm4|mutter|kwin_x11] command [args...]
+# ended with the command: icewm (with its task bar) unless another is named. Inside
+# x11-session.sh, whose home keeps the window manager's settings.
+#   x11-session.sh with-wm.sh [--wm icewm|openbox|xfwm4|mutter|kwin_x11] command [args...]
 set -euo pipefail
 
 wm_name=icewm
@@ -29,24 +30,26 @@ if ! command -v "${wm_command[0]}" >/dev/null || ! command -v xprop >/dev/null |
     exit 1
 fi
 
-# A home of its own, so that no user's settings change what the tests see, and a session bus of
-# its own, which mutter, kwin and xfwm4 want, ended with the window manager.
-home=$(mktemp -d)
+# The session's home, new for each run, so that no user's settings change what the tests see.
+if [ -z "${KALORIKON_SESSION:-}" ]; then
+    echo "with-wm.sh: run it inside tests/support/x11-session.sh" >&2
+    exit 1
+fi
+
+# A session bus of its own, which mutter, kwin and xfwm4 want, ended with the window manager.
 wm=
 bus=
 cleanup() {
     [ -n "$wm" ] && { kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; }
     [ -n "$bus" ] && kill "$bus" 2>/dev/null
-    rm -rf "$home"
 }
 trap cleanup EXIT
-mkdir -m 700 "$home/runtime"
 {
     read -r bus_address
     read -r bus
 } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
-    DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >"$home/wm.log" 2>&1 &
+log=$HOME/$wm_name.log
+DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >"$log" 2>&1 &
 wm=$!
 
 # The window manager is up once it names itself on the root window.
@@ -57,12 +60,12 @@ for _ in $(seq 200); do
         exit $status
     fi
     if ! kill -0 "$wm" 2>/dev/null; then
-        cat "$home/wm.log" >&2
+        cat "$log" >&2
         echo "with-wm.sh: $wm_name ended before it was up" >&2
         exit 1
     fi
     sleep 0.1
 done
-cat "$home/wm.log" >&2
+cat "$log" >&2
 echo "with-wm.sh: $wm_name did not come up in 20 s" >&2
 exit 1

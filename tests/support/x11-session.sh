@@ -3,8 +3,8 @@
 # session's own, inside a D-Bus session, on an X server of its own (Xvfb, 1280×1024, at a display
 # number the server chose: see xvfb.sh). The folders are made here and removed when it ends.
 #   x11-session.sh command [args...]
-# KALORIKON_SESSION names the session's folder to the command; with-atspi.sh runs only inside a
-# session.
+# KALORIKON_SESSION names the session's folder to the command: with-wm.sh, with-weston.sh,
+# with-atspi.sh and look/desktop.sh run only inside a session.
 set -euo pipefail
 
 if [ -z "${KALORIKON_X11_SESSION:-}" ]; then
