@@ -36,18 +36,22 @@ if [ -z "${KALORIKON_SESSION:-}" ]; then
     exit 1
 fi
 
-# A session bus of its own, which mutter, kwin and xfwm4 want, ended with the window manager.
+# A session bus of its own, which mutter, kwin and xfwm4 want, ended with the window manager:
+# a child of this script, not a forked daemon, so that ctest, ending a test that hung, ends it
+# with the rest. What it starts (xfconfd, the accessibility bus) leaves this process tree and may
+# outlive the test for a while, so it writes to a log: on the test's output it would hold ctest,
+# which waits for every writer to close it.
 wm=
 bus=
 cleanup() {
     [ -n "$wm" ] && { kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; }
-    [ -n "$bus" ] && kill "$bus" 2>/dev/null
+    [ -n "$bus" ] && { kill "$bus" 2>/dev/null || true; wait "$bus" 2>/dev/null || true; }
 }
 trap cleanup EXIT
-{
-    read -r bus_address
-    read -r bus
-} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+exec 3< <(exec dbus-daemon --session --nofork --print-address=3 3>&1 >>"$HOME/bus.log" 2>&1)
+bus=$!
+read -r bus_address <&3
+exec 3<&-
 log=$HOME/$wm_name.log
 DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >"$log" 2>&1 &
 wm=$!
