@@ -10,7 +10,9 @@ work=$4
 
 rm -rf "$work/found"
 mkdir -p "$work/found"
-if ! "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+# -timeout: an input that takes 10 s is a hang, kept as timeout-*, long before ctest's TIMEOUT
+# would end the run with nothing kept (a number text takes microseconds).
+if ! "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$work/" "$work/found" "$seeds" >"$work/fuzz.log" 2>&1; then
     tail -n 60 "$work/fuzz.log"
     shopt -s nullglob

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command as on a desktop set up one way, as its session would start the program: a
-# platform theme with the font and palette a user chose there, a style, or a font DPI. A home of
-# its own holds the theme's settings, so that no user's settings change what the tests see.
-#   desktop.sh SETTING command [args...]
+# platform theme with the font and palette a user chose there, a style, or a font DPI. The home
+# of x11-session.sh, new for each run, holds the theme's settings, so that no user's settings
+# change what the tests see.
+#   x11-session.sh desktop.sh SETTING command [args...]
 #   desktop.sh --list                      the settings, one a line
 # Tells the command the setting's name (KALORIKON_LOOK_SETTING) and the point size the desktop
 # names (KALORIKON_LOOK_POINTS; unset where it names none), and whether its palette is dark or of
@@ -24,17 +25,19 @@ if [ "${1:-}" = --list ]; then
 fi
 setting=$1
 shift
+if [ -z "${KALORIKON_SESSION:-}" ]; then
+    echo "desktop.sh: run it inside tests/support/x11-session.sh" >&2
+    exit 1
+fi
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/.config KALORIKON_LOOK_SETTING=$setting
+export KALORIKON_LOOK_SETTING=$setting
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI GTK_THEME KALORIKON_LOOK_POINTS \
     KALORIKON_LOOK_CONTRAST
 
 gtk3() {
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$2 KALORIKON_LOOK_POINTS=$1
-    mkdir -p "$home/.config/gtk-3.0"
-    printf '[Settings]\ngtk-font-name=Cantarell %s\n' "$1" >"$home/.config/gtk-3.0/settings.ini"
+    mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
+    printf '[Settings]\ngtk-font-name=Cantarell %s\n' "$1" >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
 }
 
 case "$setting" in
@@ -46,8 +49,8 @@ gtk3-dark-*)
 gtk3-*) gtk3 "${setting#gtk3-}" Adwaita ;;
 qt6ct-16-darker)
     export QT_QPA_PLATFORMTHEME=qt6ct KALORIKON_LOOK_POINTS=16 KALORIKON_LOOK_CONTRAST=1
-    mkdir -p "$home/.config/qt6ct"
-    cat >"$home/.config/qt6ct/qt6ct.conf" <<'CONF'
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<'CONF'
 [Appearance]
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
 custom_palette=true

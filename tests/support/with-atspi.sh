@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Runs a command as on a desktop where a screen reader listens: a D-Bus session of its own, the
-# accessibility bus started in it, and Qt's AT-SPI bridge switched on.
-#   with-atspi.sh command [args...]
+# Runs a command as on a desktop where a screen reader listens: the accessibility bus started in
+# the D-Bus session of x11-session.sh, and Qt's AT-SPI bridge switched on.
+#   x11-session.sh with-atspi.sh command [args...]
 set -euo pipefail
 
-if [ -z "${KALORIKON_ATSPI_SESSION:-}" ]; then
-    for tool in dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "with-atspi.sh: $tool is needed (Debian: dbus-daemon, dbus-bin, at-spi2-core)" >&2
-            exit 1
-        fi
-    done
-    KALORIKON_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$@"
+for tool in dbus-send /usr/libexec/at-spi-bus-launcher; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "with-atspi.sh: $tool is needed (Debian: dbus-bin, at-spi2-core)" >&2
+        exit 1
+    fi
+done
+# The bus launcher puts its socket in the runtime folder that the session made.
+if [ -z "${KALORIKON_SESSION:-}" ]; then
+    echo "with-atspi.sh: run it inside tests/support/x11-session.sh" >&2
+    exit 1
 fi
 
 # A desktop session starts the accessibility bus; here its first caller does. Qt switches its

@@ -3,31 +3,29 @@
 # its environment: Qt then takes its Wayland platform, as on a Wayland desktop without XWayland.
 # Weston's output is a window on the current X display (an Xvfb), so that keys and clicks can
 # reach the compositor through XTest: KALORIKON_WESTON_X11_DISPLAY and KALORIKON_WESTON_X11_WINDOW
-# name that window for the command.
-#   with-weston.sh command [args...]
+# name that window for the command. Inside x11-session.sh, whose runtime folder holds weston's
+# socket.
+#   x11-session.sh with-weston.sh command [args...]
 set -euo pipefail
 
 if ! command -v weston >/dev/null || ! command -v xwininfo >/dev/null; then
     echo "with-weston.sh: weston and xwininfo are needed (Debian: weston, x11-utils)" >&2
     exit 1
 fi
-if [ -z "${DISPLAY:-}" ]; then
-    echo "with-weston.sh: weston's output needs an X display (run it under xvfb-run)" >&2
+if [ -z "${KALORIKON_SESSION:-}" ]; then
+    echo "with-weston.sh: weston's output needs the X display of tests/support/x11-session.sh" >&2
     exit 1
 fi
 
-# A runtime folder of its own for the socket, and a configuration that leaves out what a test
-# does not want: the on-screen keyboard weston offers for text fields, animations, and the lock
-# screen weston shows after five idle minutes.
-home=$(mktemp -d)
+# A configuration that leaves out what a test does not want: the on-screen keyboard weston
+# offers for text fields, animations, and the lock screen weston shows after five idle minutes.
 weston=
 cleanup() {
     [ -n "$weston" ] && { kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; }
-    rm -rf "$home"
 }
 trap cleanup EXIT
-mkdir -m 700 "$home/runtime"
-cat >"$home/weston.ini" <<'EOF'
+mkdir -p "$XDG_CONFIG_HOME"
+cat >"$XDG_CONFIG_HOME/weston.ini" <<'EOF'
 [core]
 shell=desktop-shell.so
 idle-time=0
@@ -42,28 +40,27 @@ focus-animation=none
 path=
 EOF
 socket=kalorikon-weston
-HOME=$home XDG_RUNTIME_DIR=$home/runtime weston --backend=x11-backend.so --use-pixman \
-    --config="$home/weston.ini" --socket=$socket --width=1024 --height=768 \
-    >"$home/weston.log" 2>&1 &
+weston --backend=x11-backend.so --use-pixman --config="$XDG_CONFIG_HOME/weston.ini" \
+    --socket=$socket --width=1024 --height=768 >"$HOME/weston.log" 2>&1 &
 weston=$!
 
 # Weston is up once its output window is on the X display and its socket is there.
 for _ in $(seq 200); do
     window=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ { print $1; exit }')
-    if [ -n "$window" ] && [ -S "$home/runtime/$socket" ]; then
+    if [ -n "$window" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
         status=0
-        env -u DISPLAY XDG_RUNTIME_DIR="$home/runtime" WAYLAND_DISPLAY=$socket \
+        env -u DISPLAY WAYLAND_DISPLAY=$socket \
             KALORIKON_WESTON_X11_DISPLAY="$DISPLAY" KALORIKON_WESTON_X11_WINDOW="$window" \
             "$@" || status=$?
         exit $status
     fi
     if ! kill -0 "$weston" 2>/dev/null; then
-        cat "$home/weston.log" >&2
+        cat "$HOME/weston.log" >&2
         echo "with-weston.sh: weston ended before it was up" >&2
         exit 1
     fi
     sleep 0.1
 done
-cat "$home/weston.log" >&2
+cat "$HOME/weston.log" >&2
 echo "with-weston.sh: weston did not come up in 20 s" >&2
 exit 1

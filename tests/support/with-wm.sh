@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on the current X display under a window manager from Debian, started here and
-# ended with the command: icewm (with its task bar) unless another is named.
-#   with-wm.sh [--wm icewm|openbox|xfwm4|mutter|kwin_x11] command [args...]
+# ended with the command: icewm (with its task bar) unless another is named. Inside
+# x11-session.sh, whose home keeps the window manager's settings.
+#   x11-session.sh with-wm.sh [--wm icewm|openbox|xfwm4|mutter|kwin_x11] command [args...]
 set -euo pipefail
 
 wm_name=icewm
@@ -29,35 +30,33 @@ if ! command -v "${wm_command[0]}" >/dev/null || ! command -v xprop >/dev/null |
     exit 1
 fi
 
-# A home of its own, so that no user's settings change what the tests see, and a session bus of
-# its own, which mutter, kwin and xfwm4 want, ended with the window manager.
-home=$(mktemp -d)
+# The session's home, new for each run, so that no user's settings change what the tests see.
+if [ -z "${KALORIKON_SESSION:-}" ]; then
+    echo "with-wm.sh: run it inside tests/support/x11-session.sh" >&2
+    exit 1
+fi
+
+# A session bus of its own, which mutter, kwin and xfwm4 want, ended with the window manager:
+# a child of this script, not a forked daemon, so that ctest, ending a test that hung, ends it
+# with the rest. What it starts (xfconfd, the accessibility bus) leaves this process tree and may
+# outlive the test for a while, so it writes to a log: on the test's output it would hold ctest,
+# which waits for every writer to close it.
 wm=
 bus=
 cleanup() {
     [ -n "$wm" ] && { kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; }
-    [ -n "$bus" ] && kill "$bus" 2>/dev/null
-    rm -rf "$home"
+    [ -n "$bus" ] && { kill "$bus" 2>/dev/null || true; wait "$bus" 2>/dev/null || true; }
 }
 trap cleanup EXIT
-mkdir -m 700 "$home/runtime"
-{
-    read -r bus_address
-    read -r bus
-} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-start_wm() {
-    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime \
-        DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >>"$home/wm.log" 2>&1 &
-    wm=$!
-}
-start_wm
+exec 3< <(exec dbus-daemon --session --nofork --print-address=3 3>&1 >>"$HOME/bus.log" 2>&1)
+bus=$!
+read -r bus_address <&3
+exec 3<&-
+log=$HOME/$wm_name.log
+DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >"$log" 2>&1 &
+wm=$!
 
-# The window manager is up once it names itself on the root window. One that ends before that,
-# while the server still answers, is started again, up to four times half a second apart: seen
-# on a loaded machine, with several servers starting and ending, «IceWM: Can't open display :0»
-# twice in a row on the test's own server while xprop reached it; cause not found. Its log keeps
-# every start.
-starts=1
+# The window manager is up once it names itself on the root window.
 for _ in $(seq 200); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         status=0
@@ -65,19 +64,12 @@ for _ in $(seq 200); do
         exit $status
     fi
     if ! kill -0 "$wm" 2>/dev/null; then
-        if [ $starts -lt 4 ] && xprop -root >/dev/null 2>&1; then
-            echo "with-wm.sh: $wm_name ended before it was up; starting it again" >&2
-            starts=$((starts + 1))
-            sleep 0.5
-            start_wm
-            continue
-        fi
-        cat "$home/wm.log" >&2
+        cat "$log" >&2
         echo "with-wm.sh: $wm_name ended before it was up" >&2
         exit 1
     fi
     sleep 0.1
 done
-cat "$home/wm.log" >&2
+cat "$log" >&2
 echo "with-wm.sh: $wm_name did not come up in 20 s" >&2
 exit 1

@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Runs a command as a desktop starts its programs: with a home and a runtime folder of its own,
-# inside a D-Bus session of its own, on an X server of its own (Xvfb, 1280×1024, at a display
-# number the server chose: see xvfb.sh).
+# Runs a command as a desktop starts its programs: in a home and a runtime folder of the
+# session's own, inside a D-Bus session, on an X server of its own (Xvfb, 1280×1024, at a display
+# number the server chose: see xvfb.sh). The folders are made here and removed when it ends.
 #   x11-session.sh command [args...]
-# The accessibility bus that the session starts puts its socket in the runtime folder, or, where
-# there is none, in ~/.cache/at-spi: shared by every run of the user, where one run's bus ended
-# another's. Here nothing of a run lies outside its own folder, which goes with it.
+# KALORIKON_SESSION names the session's folder to the command: with-wm.sh, with-weston.sh,
+# with-atspi.sh and look/desktop.sh run only inside a session.
 set -euo pipefail
 
 if [ -z "${KALORIKON_X11_SESSION:-}" ]; then
-    session=$(mktemp -d "${TMPDIR:-/tmp}/kalorikon-session-XXXXXX")
+    # HOME, XDG_RUNTIME_DIR and the XDG homes in a folder of this session's, for what the session
+    # bus starts too: without a runtime folder the accessibility bus put its socket in
+    # ~/.cache/at-spi/bus, one path for every run of the user, and the first run to end took it
+    # from the others. No user's settings change what the tests see either.
+    session=$(mktemp -d -t kalorikon-session.XXXXXX)
     trap 'rm -rf "$session"' EXIT
     mkdir -m 700 "$session/runtime"
+    mkdir "$session/home"
+    export HOME=$session/home XDG_RUNTIME_DIR=$session/runtime
+    export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache \
+        XDG_DATA_HOME=$HOME/.local/share
+    # What belongs to the desktop this was started from: its X cookies, its session manager,
+    # and a Wayland socket named relative to the runtime folder left behind.
+    unset XAUTHORITY ICEAUTHORITY SESSION_MANAGER WAYLAND_DISPLAY
     status=0
-    KALORIKON_X11_SESSION=1 HOME=$session XDG_RUNTIME_DIR=$session/runtime \
-        XDG_CONFIG_HOME=$session/.config XDG_CACHE_HOME=$session/.cache \
-        XDG_DATA_HOME=$session/.local/share \
-        dbus-run-session -- "$0" "$@" || status=$?
+    KALORIKON_X11_SESSION=$session dbus-run-session -- "$0" "$@" || status=$?
     exit $status
 fi
+export KALORIKON_SESSION=$KALORIKON_X11_SESSION
 unset KALORIKON_X11_SESSION
 
 # shellcheck source=xvfb.sh

@@ -9,7 +9,10 @@ start_xvfb() {
     shift || true
     local answer
     answer=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$answer" >/dev/null 2>&1 &
+    # -noreset: by default the server resets once its last client has gone, and in that reset it
+    # drops the connections still being opened; a window manager that connected just as xprop
+    # left was told «Can't open display» on a live server.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$answer" >/dev/null 2>&1 &
     XVFB_PID=$!
     local number=
     for _ in $(seq 300); do
