@@ -1,10 +1,14 @@
 #include "program.h"
 
 #include "about_window/aboutwindow.h"
+#include "about_window/aboutwindowlayout.h"
 #include "main_window/mainwindow.h"
+#include "main_window/mainwindowlayout.h"
+#include "ui/desktoptext.h"
 #include "ui/desktopwindow.h"
 #include "ui/visiblecontrolsstyle.h"
 
+#include <QApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -72,8 +76,25 @@ AboutWindow *Program::aboutWindow() const
 
 void Program::start()
 {
+    useDesktopText();
     VisibleControlsStyle::installWhereNeeded();
     showMainWindow();
+}
+
+// One text for both windows, their message boxes and menus: the desktop's, made smaller where
+// the main window would not fit the screen whole (large text on a laptop), so that no control
+// lies off the screen or under a task bar.
+void Program::useDesktopText()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize largestWindow = MainWindowLayout::Client.geometry().size().expandedTo(
+        AboutWindowLayout::Client.geometry().size());
+    QApplication::setFont(
+        DesktopText::current()
+            .fittedTo(screen->availableGeometry().size(), largestWindow, screen->devicePixelRatio())
+            .font);
 }
 
 void Program::showMainWindow()

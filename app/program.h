@@ -36,6 +36,7 @@ public:
     AboutWindow *aboutWindow() const;
 
 private:
+    void useDesktopText();
     void showMainWindow();
     void showAboutWindow();
     void exitProgram();

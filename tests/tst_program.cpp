@@ -3,7 +3,11 @@
 #include "support/layoutcheck.h"
 #include "support/programfixture.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +60,8 @@ private slots:
     void closingWindows();
     void exitYesEndsEverything();
     void mainConvertsWhileAboutOpen();
+    void oneTextSizeEverywhere();
+    void largeTextFitsTheScreen();
 
 private:
     ProgramFixture fixture;
@@ -338,6 +344,50 @@ void TestProgram::mainConvertsWhileAboutOpen()
     QVERIFY(fixture.aboutWindow()->isVisible());
     main.convert(u"373"_s, Scale::Kelvin, Scale::Fahrenheit);
     QCOMPARE(main.result->text(), u"212"_s);
+}
+
+// The windows, their menus and their message boxes in one face and size: Qt's fallback of 9
+// points would otherwise set the boxes and open menus larger than the windows' 8.
+void TestProgram::oneTextSizeEverywhere()
+{
+    QVERIFY(fixture.pressF1());
+    const QFont text = fixture.mainWindow()->font();
+    QCOMPARE(text.pointSizeF(), 8.0);
+    QCOMPARE(fixture.aboutWindow()->font(), text);
+    QMessageBox box;
+    QMenu menu;
+    for (const QWidget *widget : {static_cast<QWidget *>(&box), static_cast<QWidget *>(&menu),
+                                  static_cast<QWidget *>(fixture.mainWindow()->menuBar())}) {
+        QCOMPARE(widget->font().family(), text.family());
+        QCOMPARE(widget->font().pointSizeF(), text.pointSizeF());
+    }
+}
+
+// A desktop font too large for the screen: both windows fit it whole, with a title bar of a line
+// and its margins above them (window managers draw them 20 to 37 pixels high at 20 points), in
+// the desktop's face, its size made smaller.
+void TestProgram::largeTextFitsTheScreen()
+{
+    QVERIFY(fixture.stop());
+    const QFont fallback = QApplication::font();
+    const auto restore = qScopeGuard([fallback] { QApplication::setFont(fallback); });
+    QApplication::setFont(QFont(u"DejaVu Sans"_s, 28));
+    QVERIFY(fixture.start());
+    QVERIFY(fixture.pressF1());
+
+    const QRect available = fixture.mainWindow()->screen()->availableGeometry();
+    for (QWidget *window : {static_cast<QWidget *>(fixture.mainWindow()),
+                            static_cast<QWidget *>(fixture.aboutWindow())}) {
+        QCOMPARE(window->font().family(), u"DejaVu Sans"_s);
+        QVERIFY(window->font().pointSizeF() < 28);
+        const QSize framed = window->size() + QSize(0, window->fontMetrics().height() + 8);
+        QVERIFY2(framed.width() <= available.width() && framed.height() <= available.height(),
+                 qPrintable(u"%1 is %2x%3 with its title bar on %4x%5"_s.arg(window->objectName())
+                                .arg(framed.width())
+                                .arg(framed.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+    }
 }
 
 QTEST_MAIN(TestProgram)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -23,11 +24,27 @@ QSizeF textUnit(const QFont &font)
     return {metrics.horizontalAdvance(alphabet) / qreal(alphabet.size()), metrics.height()};
 }
 
+// What a window needs beyond its client area, in logical pixels, for text of this line height:
+// its menu bar, a line and its margins, and a title bar and borders, which window managers draw
+// a line high or less at large text (20 to 37 pixels at 20 points under icewm, xfwm4 and mutter).
+QSize frameAllowance(qreal lineHeight)
+{
+    return {16, qCeil(2 * lineHeight) + 16};
+}
+
+QFont scaledBy(QFont font, qreal factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(std::max(1, qFloor(font.pixelSize() * factor)));
+    return font;
+}
+
 } // namespace
 
-DesktopText DesktopText::current()
+DesktopText DesktopText::forFont(const QFont &desktop)
 {
-    const QFont desktop = QApplication::font();
     if (isQtFallback(desktop)) {
         QFont design = desktop;
         design.setPointSizeF(DesignPointSize);
@@ -41,4 +58,24 @@ DesktopText DesktopText::current()
     // so that text drawn at twice the size always has twice the room.
     const qreal sizes = desktop.pointSizeF() > 0 ? desktop.pointSizeF() / DesignPointSize : 0;
     return {desktop, std::max({sizes, now.width() / drawn.width(), now.height() / drawn.height()})};
+}
+
+DesktopText DesktopText::current()
+{
+    return forFont(QApplication::font());
+}
+
+DesktopText DesktopText::fittedTo(const QSize &available, const QSize &designSize,
+                                  qreal devicePixelRatio) const
+{
+    const QSize room = available - frameAllowance(QFontMetricsF(font).height());
+    const qreal fits = std::min(qreal(room.width()) / designSize.width(),
+                                qreal(room.height()) / designSize.height());
+    const qreal largest = std::max(fits, std::min(qreal(1), 1 / devicePixelRatio));
+    // The scale of a smaller font is measured again, as it was for the desktop's, and the font
+    // made smaller still where hinting gave it more room than its size.
+    DesktopText fitted = *this;
+    for (int attempt = 0; attempt < 4 && fitted.scale > largest; ++attempt)
+        fitted = forFont(scaledBy(fitted.font, largest / fitted.scale * 0.995));
+    return fitted;
 }

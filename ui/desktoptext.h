@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 
 // The type both windows are set in, and how large their layout is drawn for it. The layout was
 // drawn for 8-point type. Where the desktop names a font (a platform theme: GNOME's through
@@ -15,5 +16,16 @@ struct DesktopText
     QFont font;
     qreal scale = 1; // the desktop's text against the design's, in width or height, whichever more
 
+    // The text for a desktop whose font is `desktop`.
+    static DesktopText forFont(const QFont &desktop);
+    // The text for the application's font: the desktop's, or what the program made of it.
     static DesktopText current();
+
+    // This text, made smaller where a window of `designSize` (logical pixels at the design's
+    // size, its client area) would not fit `available` whole, its menu bar and the window
+    // manager's title bar and borders included. Never smaller than the design's size on a screen
+    // of `devicePixelRatio`: on a screen scaled up, the layout may shrink to what the design
+    // would take in device pixels.
+    DesktopText fittedTo(const QSize &available, const QSize &designSize,
+                         qreal devicePixelRatio = 1) const;
 };
