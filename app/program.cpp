@@ -6,40 +6,32 @@
 #include "main_window/mainwindowlayout.h"
 #include "ui/desktoptext.h"
 #include "ui/desktopwindow.h"
+#include "ui/onscreen.h"
 #include "ui/visiblecontrolsstyle.h"
 
 #include <QApplication>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int WindowGap = 8; // pixels between the windows' frames
 
 // A new About window opens beside the main window, right of it or else left of it, where the
-// screen has room for it whole, so that it covers nothing the user is working on; where there is
-// no such room it opens where a dialog does. Its frame is taken to be as thick as the main
-// window's, which is as far as anything is known before the window manager has framed it.
-void placeBeside(QWidget *about, const QWidget *main)
+// screen has room for it whole, so that it covers nothing the user is working on. Where there is
+// no such room it still opens whole on the screen, leaving the main window's title bar, menus
+// and input box in reach. Its frame is taken to be as thick as the main window's, which is as far
+// as anything is known before the window manager has framed it.
+void placeBeside(QWidget *about, const MainWindow *main)
 {
     QRect mainFrame = main->frameGeometry();
     if (!mainFrame.contains(main->geometry()))
         mainFrame = main->geometry(); // a frame Qt has not made out (kwin's, at times)
-    const QRect available = main->screen()->availableGeometry();
     const QSize frameSize =
         about->size() + (mainFrame.size() - main->size()); // the same borders and title bar
-    const int top =
-        std::clamp(mainFrame.top(), available.top(),
-                   std::max(available.top(), available.bottom() + 1 - frameSize.height()));
-    for (const int left :
-         {mainFrame.right() + 1 + WindowGap, mainFrame.left() - WindowGap - frameSize.width()}) {
-        const QRect frame(QPoint(left, top), frameSize);
-        if (available.contains(frame)) {
-            about->move(frame.topLeft());
-            return;
-        }
-    }
+    const QRect inReach(mainFrame.topLeft(), main->inputArea().bottomRight());
+    about->move(OnScreen::besideOrClear(frameSize, mainFrame, inReach,
+                                        main->screen()->availableGeometry(), WindowGap)
+                    .topLeft());
 }
 
 // Shows the window and asks for it in front with the keyboard, minimized or not: openbox and kwin

@@ -70,6 +70,11 @@ MainWindow::MainWindow(ShowMessage messages, QWidget *parent)
     input->setFocus();
 }
 
+QRect MainWindow::inputArea() const
+{
+    return {input->mapToGlobal(QPoint(0, 0)), input->size()};
+}
+
 void MainWindow::createControls()
 {
     auto *client = new QWidget(this);

@@ -25,6 +25,10 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(ShowMessage messages, QWidget *parent = nullptr);
 
+    // The input box, in the screen's coordinates: where the user works, which another window
+    // should leave in reach.
+    QRect inputArea() const;
+
 signals:
     void aboutRequested();
     void exitConfirmed();

@@ -6,10 +6,13 @@
 #include "support/programfixture.h"
 #include "support/x11desktop.h"
 
+#include "ui/messagebox.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -39,6 +42,7 @@ private slots:
     void noMaximizeOrMinimizeOffered();
     void fullScreenIsDeclined_data();
     void fullScreenIsDeclined();
+    void messageBoxStaysOnScreen();
 
 private:
     // F1, until the window manager shows the window and has done placing it. kwin marks a
@@ -380,6 +384,51 @@ void TestWindowManager::fullScreenIsDeclined()
     QTRY_COMPARE(window->size(), size);
     QTRY_COMPARE(X11Desktop::frameGeometry(window), before);
     QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
+}
+
+// A box wider than the main window, the main window at the screen's left edge: the box is centred
+// over it, and its frame, borders included, still lies whole on the screen (Qt keeps the box's
+// client area on it, and icewm's border stood 5 pixels past the edge).
+void TestWindowManager::messageBoxStaysOnScreen()
+{
+    MainWindow *main = fixture.mainWindow();
+    const QRect available = main->screen()->availableGeometry();
+    X11Desktop::moveFrame(main, available.topLeft());
+    QTRY_COMPARE(X11Desktop::frameGeometry(main).topLeft(), available.topLeft());
+
+    // Read once the window manager has framed the box and left it in place, then closed.
+    QRect boxFrame;
+    QTimer watch;
+    QRect last;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !X11Desktop::isManaged(box))
+            return;
+        const QRect now = X11Desktop::frameGeometry(box);
+        if (now == last && now.isValid()) {
+            boxFrame = now;
+            box->reject();
+        }
+        last = now;
+    });
+    watch.start(200);
+    // A box nobody closes would hold the test: closed after 20 s.
+    QTimer::singleShot(20000, this, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    // A line that does not wrap, as a long number would be.
+    showMessageBox(main, QString(80, u'8'), QMessageBox::Warning, QMessageBox::Ok);
+    QVERIFY2(boxFrame.isValid(), "the box was not seen framed");
+    QVERIFY2(available.contains(boxFrame),
+             qPrintable(u"box frame %1,%2 %3x%4 on %5,%6 %7x%8"_s.arg(boxFrame.x())
+                            .arg(boxFrame.y())
+                            .arg(boxFrame.width())
+                            .arg(boxFrame.height())
+                            .arg(available.x())
+                            .arg(available.y())
+                            .arg(available.width())
+                            .arg(available.height())));
 }
 
 QTEST_MAIN(TestWindowManager)

@@ -1,14 +1,47 @@
 #include "messagebox.h"
 
+#include "ui/onscreen.h"
 #include "ui/texts.h"
 
 #include <QAbstractButton>
+#include <QScreen>
+
+namespace {
+
+// A box placed as a dialog is, over its owner, then kept whole on the screen: Qt keeps the box's
+// client area on it, and a window manager's border could still stand past the screen's edge
+// (icewm's, 5 pixels left of it, beside a main window at the left edge).
+class MessageBoxOnScreen : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // sizes the box and centres it over its owner
+        const QWidget *owner = parentWidget();
+        if (!owner || !screen())
+            return;
+        // Framed as its owner is: nothing more is known before the window manager frames it.
+        const QRect ownerFrame = owner->frameGeometry();
+        const QRect ownerClient = owner->geometry();
+        const QMargins border(
+            ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+            ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+        const QRect frame =
+            OnScreen::keptWithin(geometry().marginsAdded(border), screen()->availableGeometry());
+        move(frame.topLeft() + QPoint(border.left(), border.top()));
+    }
+};
+
+} // namespace
 
 QMessageBox::StandardButton showMessageBox(QWidget *owner, const QString &text,
                                            QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, Texts::AppTitle.toString(), text, buttons, owner);
+    MessageBoxOnScreen box(icon, Texts::AppTitle.toString(), text, buttons, owner);
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(Texts::Ok.toString());
     return QMessageBox::StandardButton(box.exec());
