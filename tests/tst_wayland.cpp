@@ -122,9 +122,10 @@ void TestWayland::windowsOpenAtTheirSize()
 {
     MainWindow *main = fixture.mainWindow();
     QCOMPARE(main->centralWidget()->size(), MainWindowLayout::Client.geometry().size());
-    QCOMPARE(main->size(), mainWindowSize(main));
+    // Scaled, the compositor's first size can be a device pixel off; the window takes its own.
+    QTRY_COMPARE(main->size(), mainWindowSize(main));
     QVERIFY(showAbout());
-    QCOMPARE(fixture.aboutWindow()->size(), AboutWindowLayout::Client.geometry().size());
+    QTRY_COMPARE(fixture.aboutWindow()->size(), AboutWindowLayout::Client.geometry().size());
 }
 
 // Keys come through the compositor to the window it has given the keyboard: a number typed into

@@ -22,9 +22,9 @@ void keepAsAuxiliary(QWidget *window);
 // declined at once, as maximizing is never offered. On native Wayland Qt draws the title bar
 // itself, with maximize and minimize buttons whatever the window's flags say, and a compositor
 // may maximize any window (weston: Super+Shift+M); xdg-shell then requires the window to take
-// the size it is given, or the compositor ends the connection. So there the window follows such
-// a size for the moment it must, asks at once to be restored, and goes back to its own size, as
-// it does after being resized by its border.
+// the size it is given, or the compositor ends the connection. So there the window has no size
+// limits, follows such a size for the moment it must, asks at once to be restored, and goes back
+// to its own size, as it does after being resized by its border.
 void holdFixedSize(QWidget *window);
 
 } // namespace DesktopWindow
