@@ -3,7 +3,7 @@
 // frame, the File menu and the real message boxes must lie in the screen's available area, title
 // bar included and the task bar left clear. On X11 the places are asked of the X server, in its
 // pixels; on Wayland, where no client learns where it is, the sizes Qt reports are held against
-// the output's. Each step prints one row a window,
+// the output's, in Qt's pixels. Each step prints one row a window,
 //   setting screen wm window: size WxH at X,Y fits y/n clipped: ...
 // and with KALORIKON_LOOK_GALLERY=folder writes the rows and a picture of the whole screen at
 // each step there, for tools/gallery.
@@ -36,7 +36,7 @@ bool onX11()
     return QGuiApplication::platformName() == u"xcb"_s;
 }
 
-// One thing on the screen, measured: its frame, and the area it must lie in.
+// One thing on the screen, measured: what it is, and its whole frame.
 struct Measured
 {
     QString name;
@@ -45,8 +45,8 @@ struct Measured
 };
 
 // The screen and the part of it windows may take, as the desktop says: on X11 in the server's
-// pixels (the root window, and _NET_WORKAREA, which the window manager keeps clear of its task
-// bar), on Wayland as Qt reports the output.
+// pixels, the root window and _NET_WORKAREA, which the window manager keeps clear of its task
+// bar; on Wayland in Qt's, the output as Qt reports it, which knows nothing of weston's panel.
 struct ScreenArea
 {
     QRect whole;
@@ -180,13 +180,15 @@ void TestScreen::initTestCase()
     QVERIFY(main.find(mainWindow()));
     screen = screenArea(mainWindow());
     QVERIFY2(screen, "the window manager names no _NET_WORKAREA");
-    run = u"%1 %2x%3 %4"_s.arg(qEnvironmentVariable("KALORIKON_LOOK_SETTING", u"unnamed"_s))
-              .arg(screen->whole.width())
-              .arg(screen->whole.height())
-              .arg(qEnvironmentVariable("KALORIKON_WINDOW_MANAGER", u"unnamed"_s));
-    qInfo("%s: available %d,%d %dx%d, %g device pixels a logical one", qPrintable(run),
-          screen->available.x(), screen->available.y(), screen->available.width(),
-          screen->available.height(), mainWindow()->devicePixelRatioF());
+    // Named by the screen's pixels, which on Wayland a scale factor hides from Qt.
+    const QString size = onX11() ? u"%1x%2"_s.arg(screen->whole.width()).arg(screen->whole.height())
+                                 : qEnvironmentVariable("KALORIKON_WESTON_SIZE");
+    run = u"%1 %2 %3"_s.arg(qEnvironmentVariable("KALORIKON_LOOK_SETTING", u"unnamed"_s), size,
+                            qEnvironmentVariable("KALORIKON_WINDOW_MANAGER", u"unnamed"_s));
+    qInfo("%s: screen %dx%d, available %d,%d %dx%d (%s), %g device pixels a logical one",
+          qPrintable(run), screen->whole.width(), screen->whole.height(), screen->available.x(),
+          screen->available.y(), screen->available.width(), screen->available.height(),
+          onX11() ? "the X server's pixels" : "Qt's pixels", mainWindow()->devicePixelRatioF());
 
     gallery = qEnvironmentVariable("KALORIKON_LOOK_GALLERY");
     if (!gallery.isEmpty()) {
@@ -234,7 +236,7 @@ QStringList TestScreen::judge(const QList<Measured> &things)
         const QStringList clipped = clippedEdges(thing, *screen);
         const QString place = thing.placeKnown
                                   ? u"%1,%2"_s.arg(thing.frame.x()).arg(thing.frame.y())
-                                  : u"? (Wayland)"_s;
+                                  : u"? (Wayland, Qt's pixels)"_s;
         rows.append(u"%1 %2: size %3x%4 at %5 fits %6 clipped: %7"_s.arg(run, thing.name)
                         .arg(thing.frame.width())
                         .arg(thing.frame.height())
@@ -270,22 +272,21 @@ QImage westonOutput()
 
 } // namespace
 
-// The whole screen as a picture in the gallery: the X root window, or weston's output. Nothing
-// without a gallery.
+// The whole screen as a picture in the gallery: the X root window, or weston's output. A
+// compositor draws what a client committed at its next repaint, and mutter animates a window as
+// it maps it, so the picture is taken once two looks 200 ms apart agree. Nothing without a
+// gallery.
 bool TestScreen::capture(const QString &step)
 {
     if (gallery.isEmpty())
         return true;
     const QString file =
         u"%1/screen-%2-%3.png"_s.arg(gallery, QString(run).replace(u' ', u'-'), step);
-    if (onX11())
-        return X11Desktop::grab(X11Desktop::root()).save(file);
-    // Weston draws what a client committed at its next repaint, and the client commits when the
-    // compositor asks for a frame: the output is taken once two looks 200 ms apart agree.
-    QImage last = westonOutput();
-    for (int look = 0; look < 10 && !last.isNull(); ++look) {
+    auto look = [] { return onX11() ? X11Desktop::grab(X11Desktop::root()) : westonOutput(); };
+    QImage last = look();
+    for (int again = 0; again < 10 && !last.isNull(); ++again) {
         QTest::qWait(200);
-        QImage now = westonOutput();
+        QImage now = look();
         if (now == last)
             break;
         last = std::move(now);

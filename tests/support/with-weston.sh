@@ -4,7 +4,8 @@
 # Weston's output is a window on the current X display (an Xvfb), so that keys and clicks can
 # reach the compositor through XTest: KALORIKON_WESTON_X11_DISPLAY and KALORIKON_WESTON_X11_WINDOW
 # name that window for the command. Inside x11-session.sh, whose runtime folder holds weston's
-# socket. KALORIKON_WINDOW_MANAGER names weston to the command.
+# socket. KALORIKON_WINDOW_MANAGER names weston to the command, KALORIKON_WESTON_SIZE its
+# output's size.
 #   [KALORIKON_WESTON_SIZE=WIDTHxHEIGHT] x11-session.sh with-weston.sh command [args...]
 # KALORIKON_WESTON_SIZE gives weston's output another size than 1024×768; the X screen must
 # hold it (KALORIKON_SCREEN_SIZE).
@@ -42,7 +43,8 @@ focus-animation=none
 path=
 EOF
 socket=kalorikon-weston
-size=${KALORIKON_WESTON_SIZE:-1024x768}
+export KALORIKON_WESTON_SIZE=${KALORIKON_WESTON_SIZE:-1024x768}
+size=$KALORIKON_WESTON_SIZE
 weston --backend=x11-backend.so --use-pixman --config="$XDG_CONFIG_HOME/weston.ini" \
     --socket=$socket --width="${size%x*}" --height="${size#*x}" >"$HOME/weston.log" 2>&1 &
 weston=$!
