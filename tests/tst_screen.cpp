@@ -158,7 +158,8 @@ private:
 
 void TestScreen::initTestCase()
 {
-    // Qt's own buttons in Russian, as the program has them: «Да», «Нет» are the box's width.
+    // Qt's own buttons in Russian, as the program loads them: their captions are part of a
+    // message box's width.
     if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_s, u"_"_s,
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
@@ -172,7 +173,8 @@ void TestScreen::initTestCase()
                      u"platform %1: run on X11 or Wayland"_s.arg(QGuiApplication::platformName())));
     }
 
-    // The real message box: each test closes the box it opened once it has measured it.
+    // The real message box: each test closes the box it opened once it has measured it. The
+    // time of day that gives the clock its widest digits.
     program = std::make_unique<Program>(
         Seams{showMessageBox, [] { return QTime(23, 59, 59); }, [this] { ++quits; }});
     program->start();
