@@ -55,6 +55,24 @@ double standsOut(const QImage &image, const QRect &area, QRgb background)
     return most;
 }
 
+// How well an edge stands out from `background` along its whole length: at each point along it
+// the most any pixel across it does, and of those the least, so that a gap anywhere shows.
+double weakestPoint(const QImage &image, const QRect &edge, Qt::Orientation along, QRgb background)
+{
+    const QRect inside = edge & image.rect();
+    if (inside.isEmpty())
+        return 1;
+    const bool horizontal = along == Qt::Horizontal;
+    double weakest = std::numeric_limits<double>::max();
+    for (int at = horizontal ? inside.left() : inside.top();
+         at <= (horizontal ? inside.right() : inside.bottom()); ++at) {
+        const QRect across = horizontal ? QRect(at, inside.top(), 1, inside.height())
+                                        : QRect(inside.left(), at, inside.width(), 1);
+        weakest = std::min(weakest, standsOut(image, across, background));
+    }
+    return weakest;
+}
+
 // The commonest colour of the pixels in `area`: a background, whatever is drawn on it.
 QRgb commonest(const QImage &image, const QRect &area)
 {
@@ -345,17 +363,32 @@ void TestLook::controlsStandOut()
     const qreal ratio = client->devicePixelRatioF();
 
     // The border: the outermost two pixels of the box, against the window two to four pixels
-    // outside it.
+    // outside it. Each edge on its own and along its length, without the corners, which styles
+    // round and which two edges share: a box with one edge drawn is not a box.
     const QImage window = shown(client);
     const QRect box = devicePixels(main.input->geometry(), ratio);
     const QRgb around = commonest(window, QRect(box.left() - 4, box.top() - 4, box.width() + 8, 2));
-    double border = 1;
-    for (const QRect &edge : {QRect(box.left(), box.top(), box.width(), 2),
-                              QRect(box.left(), box.bottom() - 1, box.width(), 2),
-                              QRect(box.left(), box.top(), 2, box.height()),
-                              QRect(box.right() - 1, box.top(), 2, box.height())}) {
-        // Each edge must show, not only one corner of it.
-        border = std::max(border, standsOut(window, edge, around));
+    const int corner = qRound(4 * ratio);
+    const struct
+    {
+        const char *name;
+        QRect pixels;
+        Qt::Orientation along;
+    } edges[] = {
+        {"top", QRect(box.left() + corner, box.top(), box.width() - 2 * corner, 2), Qt::Horizontal},
+        {"bottom", QRect(box.left() + corner, box.bottom() - 1, box.width() - 2 * corner, 2),
+         Qt::Horizontal},
+        {"left", QRect(box.left(), box.top() + corner, 2, box.height() - 2 * corner), Qt::Vertical},
+        {"right", QRect(box.right() - 1, box.top() + corner, 2, box.height() - 2 * corner),
+         Qt::Vertical},
+    };
+    QStringList borderFigures;
+    QStringList weakEdges;
+    for (const auto &edge : edges) {
+        const double ratioOfEdge = weakestPoint(window, edge.pixels, edge.along, around);
+        borderFigures.append(u"%1 %2"_s.arg(QLatin1String(edge.name), figure(ratioOfEdge)));
+        if (ratioOfEdge < 3)
+            weakEdges.append(borderFigures.last() + u":1"_s);
     }
 
     // An empty circle, and the same circle chosen, at its centre.
@@ -393,14 +426,14 @@ void TestLook::controlsStandOut()
             focus = std::max(focus, contrast(focused.pixel(x, y), unfocused.pixel(x, y)));
 
     figures << u"contrast: input border %1, option circle %2, chosen dot %3, focus frame %4"_s.arg(
-        figure(border), figure(circle), figure(dot), figure(focus));
+        borderFigures.join(u", "_s), figure(circle), figure(dot), figure(focus));
     qInfo("%s", qPrintable(figures.last()));
     if (!qEnvironmentVariableIsSet("KALORIKON_LOOK_CONTRAST")) {
         // A light palette keeps its style's own drawing, pixel for pixel.
         QVERIFY(!qobject_cast<QProxyStyle *>(QApplication::style()));
         return;
     }
-    QVERIFY2(border >= 3, qPrintable(u"input border %1:1"_s.arg(figure(border))));
+    QVERIFY2(weakEdges.isEmpty(), qPrintable(u"input border: "_s + weakEdges.join(u", "_s)));
     QVERIFY2(circle >= 3, qPrintable(u"option circle %1:1"_s.arg(figure(circle))));
     QVERIFY2(dot >= 3, qPrintable(u"chosen dot %1:1"_s.arg(figure(dot))));
     QVERIFY2(focus >= 3, qPrintable(u"focus frame %1:1"_s.arg(figure(focus))));

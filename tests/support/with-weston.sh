@@ -4,8 +4,11 @@
 # Weston's output is a window on the current X display (an Xvfb), so that keys and clicks can
 # reach the compositor through XTest: KALORIKON_WESTON_X11_DISPLAY and KALORIKON_WESTON_X11_WINDOW
 # name that window for the command. Inside x11-session.sh, whose runtime folder holds weston's
-# socket.
-#   x11-session.sh with-weston.sh command [args...]
+# socket. KALORIKON_WINDOW_MANAGER names weston to the command, KALORIKON_WESTON_SIZE its
+# output's size.
+#   [KALORIKON_WESTON_SIZE=WIDTHxHEIGHT] x11-session.sh with-weston.sh command [args...]
+# KALORIKON_WESTON_SIZE gives weston's output another size than 1024×768; the X screen must
+# hold it (KALORIKON_SCREEN_SIZE).
 set -euo pipefail
 
 if ! command -v weston >/dev/null || ! command -v xwininfo >/dev/null; then
@@ -40,8 +43,10 @@ focus-animation=none
 path=
 EOF
 socket=kalorikon-weston
+export KALORIKON_WESTON_SIZE=${KALORIKON_WESTON_SIZE:-1024x768}
+size=$KALORIKON_WESTON_SIZE
 weston --backend=x11-backend.so --use-pixman --config="$XDG_CONFIG_HOME/weston.ini" \
-    --socket=$socket --width=1024 --height=768 >"$HOME/weston.log" 2>&1 &
+    --socket=$socket --width="${size%x*}" --height="${size#*x}" >"$HOME/weston.log" 2>&1 &
 weston=$!
 
 # Weston is up once its output window is on the X display and its socket is there.
@@ -49,7 +54,7 @@ for _ in $(seq 200); do
     window=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ { print $1; exit }')
     if [ -n "$window" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
         status=0
-        env -u DISPLAY WAYLAND_DISPLAY=$socket \
+        env -u DISPLAY WAYLAND_DISPLAY=$socket KALORIKON_WINDOW_MANAGER=weston \
             KALORIKON_WESTON_X11_DISPLAY="$DISPLAY" KALORIKON_WESTON_X11_WINDOW="$window" \
             "$@" || status=$?
         exit $status

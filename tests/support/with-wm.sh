@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on the current X display under a window manager from Debian, started here and
 # ended with the command: icewm (with its task bar) unless another is named. Inside
-# x11-session.sh, whose home keeps the window manager's settings.
+# x11-session.sh, whose home keeps the window manager's settings. KALORIKON_WINDOW_MANAGER names
+# it to the command.
 #   x11-session.sh with-wm.sh [--wm icewm|openbox|xfwm4|mutter|kwin_x11] command [args...]
 set -euo pipefail
 
@@ -60,7 +61,7 @@ wm=$!
 for _ in $(seq 200); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         status=0
-        "$@" || status=$?
+        KALORIKON_WINDOW_MANAGER=$wm_name "$@" || status=$?
         exit $status
     fi
     if ! kill -0 "$wm" 2>/dev/null; then

@@ -2,7 +2,8 @@
 # Runs a command as a desktop starts its programs: in a home and a runtime folder of the
 # session's own, inside a D-Bus session, on an X server of its own (Xvfb, 1280×1024, at a display
 # number the server chose: see xvfb.sh). The folders are made here and removed when it ends.
-#   x11-session.sh command [args...]
+#   [KALORIKON_SCREEN_SIZE=WIDTHxHEIGHT] x11-session.sh command [args...]
+# KALORIKON_SCREEN_SIZE gives the screen another size, a laptop's for the screen tests.
 # KALORIKON_SESSION names the session's folder to the command: with-wm.sh, with-weston.sh,
 # with-atspi.sh and look/desktop.sh run only inside a session.
 set -euo pipefail
@@ -31,7 +32,7 @@ unset KALORIKON_X11_SESSION
 
 # shellcheck source=xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-start_xvfb 1280x1024x24
+start_xvfb "${KALORIKON_SCREEN_SIZE:-1280x1024}x24"
 trap 'kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true' EXIT
 status=0
 "$@" || status=$?
