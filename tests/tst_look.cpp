@@ -22,8 +22,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -83,6 +85,17 @@ QRect indicatorOf(QRadioButton *button)
     QStyleOptionButton option;
     option.initFrom(button);
     return button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+}
+
+// Whether any pixel of `area` is of a colour other than `colours`.
+bool drawsOtherThan(const QImage &image, const QRect &area, std::initializer_list<QRgb> colours)
+{
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (std::find(colours.begin(), colours.end(), image.pixel(x, y)) == colours.end())
+                return true;
+    return false;
 }
 
 QString figure(double ratio)
@@ -340,22 +353,53 @@ void TestLook::controlsStandOut()
     QVERIFY(activate(fixture.mainWindow()));
     choose(main.target[int(Scale::Celsius)]);
     moveMouseAway();
-    main.input->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(main.input->hasFocus());
     const qreal ratio = client->devicePixelRatioF();
 
     // The border: the outermost two pixels of the box, against the window two to four pixels
-    // outside it.
-    const QImage window = shown(client);
-    const QRect box = devicePixels(main.input->geometry(), ratio);
+    // outside it; without the focus, whose frame some styles draw over the border.
+    main.result->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(main.result->hasFocus());
+    // The whole window, as on the screen: below the menu bar the box may lie between device
+    // pixels where it lies on them in the client area. Its edges rounded as Qt rounds them.
+    const QImage window = shown(fixture.mainWindow());
+    main.input->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(main.input->hasFocus());
+    const QRectF placed(main.input->mapTo(fixture.mainWindow(), QPoint(0, 0)), main.input->size());
+    const QRect box(
+        QPoint(qRound(placed.left() * ratio), qRound(placed.top() * ratio)),
+        QPoint(qRound(placed.right() * ratio) - 1, qRound(placed.bottom() * ratio) - 1));
     const QRgb around = commonest(window, QRect(box.left() - 4, box.top() - 4, box.width() + 8, 2));
-    double border = 1;
-    for (const QRect &edge : {QRect(box.left(), box.top(), box.width(), 2),
-                              QRect(box.left(), box.bottom() - 1, box.width(), 2),
-                              QRect(box.left(), box.top(), 2, box.height()),
-                              QRect(box.right() - 1, box.top(), 2, box.height())}) {
-        // Each edge must show, not only one corner of it.
-        border = std::max(border, standsOut(window, edge, around));
+    // Each edge on its own, along its middle half, away from the corners: the border is as
+    // visible as its faintest edge.
+    const int across = box.width() / 4, down = box.height() / 4;
+    const std::pair<const char *, QRect> edges[] = {
+        {"top", QRect(box.left() + across, box.top(), 2 * across, 2)},
+        {"bottom", QRect(box.left() + across, box.bottom() - 1, 2 * across, 2)},
+        {"left", QRect(box.left(), box.top() + down, 2, 2 * down)},
+        {"right", QRect(box.right() - 1, box.top() + down, 2, 2 * down)},
+    };
+    double border = std::numeric_limits<double>::max();
+    QStringList edgeFigures;
+    for (const auto &[name, edge] : edges) {
+        const double shows = standsOut(window, edge, around);
+        border = std::min(border, shows);
+        edgeFigures << u"%1 %2"_s.arg(QLatin1String(name), figure(shows));
+    }
+    // Whatever the palette, every edge of the box is drawn: somewhere along it, a colour that is
+    // neither the window's round the box nor the box's own inside it. Not under the Windows
+    // style, whose sunken box is lit from the top left: its lower and right edges are drawn in
+    // the window's colour and white.
+    const QRgb inside = commonest(window, box.adjusted(across, down, -across, -down));
+    auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
+    const QStyle *desktopStyle = proxy ? proxy->baseStyle() : QApplication::style();
+    const bool litFromTopLeft =
+        desktopStyle->name().compare(u"windows"_s, Qt::CaseInsensitive) == 0;
+    for (const auto &[name, edge] : edges) {
+        if (litFromTopLeft && (name == "bottom"sv || name == "right"sv))
+            continue;
+        QVERIFY2(drawsOtherThan(window, edge, {around, inside}),
+                 qPrintable(u"the input box's %1 edge is not drawn at %2x (%3)"_s.arg(
+                     QLatin1String(name), QString::number(ratio), edgeFigures.join(u", "_s))));
     }
 
     // An empty circle, and the same circle chosen, at its centre.
@@ -395,11 +439,10 @@ void TestLook::controlsStandOut()
     figures << u"contrast: input border %1, option circle %2, chosen dot %3, focus frame %4"_s.arg(
         figure(border), figure(circle), figure(dot), figure(focus));
     qInfo("%s", qPrintable(figures.last()));
-    if (!qEnvironmentVariableIsSet("KALORIKON_LOOK_CONTRAST")) {
-        // A light palette keeps its style's own drawing, pixel for pixel.
-        QVERIFY(!qobject_cast<QProxyStyle *>(QApplication::style()));
+    // A light palette keeps its style's own edges (tst_visiblecontrolsstyle draws them both
+    // ways), which need not stand out by 3:1.
+    if (!qEnvironmentVariableIsSet("KALORIKON_LOOK_CONTRAST"))
         return;
-    }
     QVERIFY2(border >= 3, qPrintable(u"input border %1:1"_s.arg(figure(border))));
     QVERIFY2(circle >= 3, qPrintable(u"option circle %1:1"_s.arg(figure(circle))));
     QVERIFY2(dot >= 3, qPrintable(u"chosen dot %1:1"_s.arg(figure(dot))));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command as on a desktop set up one way, as its session would start the program: a
-# platform theme with the font and palette a user chose there, a style, or a font DPI. The home
+# platform theme with the font and palette a user chose there, a style, a font DPI, or a screen
+# scale between whole numbers (a setting ending in -scale-1.25: QT_SCALE_FACTOR). The home
 # of x11-session.sh, new for each run, holds the theme's settings, so that no user's settings
 # change what the tests see.
 #   x11-session.sh desktop.sh SETTING command [args...]
@@ -18,6 +19,7 @@ settings=(
     dpi-144 dpi-192             # a font DPI, which scales everything
     style-Windows style-Fusion  # the styles Qt itself ships
     style-Adwaita style-Adwaita-Dark style-Adwaita-HighContrast style-Adwaita-HighContrastInverse
+    plain-scale-1.25 plain-scale-1.5 gtk3-14-scale-1.25   # between device pixels
 )
 if [ "${1:-}" = --list ]; then
     printf '%s\n' "${settings[@]}"
@@ -31,8 +33,13 @@ if [ -z "${KALORIKON_SESSION:-}" ]; then
 fi
 
 export KALORIKON_LOOK_SETTING=$setting
-unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI GTK_THEME KALORIKON_LOOK_POINTS \
-    KALORIKON_LOOK_CONTRAST
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI QT_SCALE_FACTOR GTK_THEME \
+    KALORIKON_LOOK_POINTS KALORIKON_LOOK_CONTRAST
+desktop=$setting
+if [[ $setting == *-scale-* ]]; then
+    export QT_SCALE_FACTOR=${setting##*-scale-}
+    desktop=${setting%-scale-*}
+fi
 
 gtk3() {
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$2 KALORIKON_LOOK_POINTS=$1
@@ -40,13 +47,13 @@ gtk3() {
     printf '[Settings]\ngtk-font-name=Cantarell %s\n' "$1" >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
 }
 
-case "$setting" in
+case "$desktop" in
 plain) ;;
 gtk3-dark-*)
-    gtk3 "${setting#gtk3-dark-}" Adwaita:dark
+    gtk3 "${desktop#gtk3-dark-}" Adwaita:dark
     export KALORIKON_LOOK_CONTRAST=1
     ;;
-gtk3-*) gtk3 "${setting#gtk3-}" Adwaita ;;
+gtk3-*) gtk3 "${desktop#gtk3-}" Adwaita ;;
 qt6ct-16-darker)
     export QT_QPA_PLATFORMTHEME=qt6ct KALORIKON_LOOK_POINTS=16 KALORIKON_LOOK_CONTRAST=1
     mkdir -p "$XDG_CONFIG_HOME/qt6ct"
@@ -61,11 +68,11 @@ general="DejaVu Sans,16,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 fixed="DejaVu Sans Mono,16,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
     ;;
-dpi-*) export QT_FONT_DPI=${setting#dpi-} ;;
+dpi-*) export QT_FONT_DPI=${desktop#dpi-} ;;
 style-Adwaita-*)
-    export QT_STYLE_OVERRIDE=${setting#style-} KALORIKON_LOOK_CONTRAST=1
+    export QT_STYLE_OVERRIDE=${desktop#style-} KALORIKON_LOOK_CONTRAST=1
     ;;
-style-*) export QT_STYLE_OVERRIDE=${setting#style-} ;; # style-Breeze too, where it is there
+style-*) export QT_STYLE_OVERRIDE=${desktop#style-} ;; # style-Breeze too, where it is there
 *)
     echo "desktop.sh: unknown setting \"$setting\" (--list names them)" >&2
     exit 2
