@@ -1,7 +1,12 @@
 #include "inputbox.h"
 
+#include <QImage>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -57,6 +62,49 @@ void InputBox::fitWrapToText()
             : QTextOption::WrapAnywhere;
     if (wordWrapMode() != wrap)
         setWordWrapMode(wrap);
+}
+
+// At a screen scale between whole numbers (1.25, 1.5) Qt places the box at a fraction of a device
+// pixel, and a style's one-pixel frame falls between pixels: there the box's clip leaves out its
+// top or left line and the text area covers its bottom or right one. So there the frame is drawn
+// on whole device pixels, those the box covers. Qt draws the frame of a scroll area from its own
+// paint event, not through paintEvent(), which draws the text area.
+bool InputBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        const qreal ratio = devicePixelRatioF();
+        if (ratio != std::floor(ratio)) {
+            paintFrameOnDevicePixels();
+            return true; // the box has no scroll bars, so no corner between them to paint
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+// The style draws the frame at one device pixel a pixel, on a picture as large as the device
+// pixels the box covers, each edge rounded as Qt rounds the box's clip, and the picture is laid
+// on those pixels.
+void InputBox::paintFrameOnDevicePixels()
+{
+    QPainter painter(this);
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF exact = toDevice.mapRect(QRectF(rect()));
+    const QRect covered(QPoint(qRound(exact.left()), qRound(exact.top())),
+                        QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), covered.size());
+    QImage frame(covered.size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter onFrame(&frame);
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &onFrame, this);
+    }
+    // The painter's units made device pixels, its origin the first of those the box covers.
+    const QTransform scaling = painter.worldTransform().inverted() * toDevice;
+    painter.setWorldTransform(QTransform::fromTranslate(covered.left(), covered.top()) *
+                              scaling.inverted());
+    painter.drawImage(0, 0, frame);
 }
 
 bool InputBox::canInsertFromMimeData(const QMimeData *source) const

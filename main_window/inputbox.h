@@ -12,9 +12,11 @@ public:
     explicit InputBox(QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void fitWrapToText();
+    void paintFrameOnDevicePixels();
 };

@@ -105,8 +105,7 @@ void MainWindow::createControls()
     targetButtons = scaleButtons(targetFrame, Layout::TargetButtons, desktopText.scale, this);
 
     resultLabel = place(new QLabel(targetFrame), Layout::Result, desktopText.scale);
-    QFont resultFont(QStringLiteral("MS Sans Serif"));
-    resultFont.setStyleHint(QFont::SansSerif); // where that face is missing
+    QFont resultFont; // only its size: the face is the window's, the desktop's
     resultFont.setPointSizeF(ResultPointSize * desktopText.scale);
     resultLabel->setFont(resultFont);
     // The result can be reached with Tab, selected and copied.

@@ -2,7 +2,8 @@
 """Draws the program's images as SVG and renders them to PNG with rsvg-convert.
 
 thermometer.svg: the About picture, a wall thermometer 124 x 340 pixels, Celsius from -50 to 50
-on the left of the tube and Fahrenheit from -60 to 120 on the right, both on the same tube.
+on the left of the tube and Fahrenheit from -60 to 120 on the right, both on the same tube;
+rendered at 1, 2, 4 and 8 times that size.
 kalorikon.svg: the program icon, a thermometer on a round-cornered tile, also rendered in the
 sizes of the desktop's icon theme (icons/N.png).
 
@@ -17,6 +18,9 @@ HERE = pathlib.Path(__file__).resolve().parent
 
 WIDTH, HEIGHT = 124, 340
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The About picture at 1, 2, 4 and 8 device pixels a pixel (thermometer.png, thermometer@2x.png...):
+# the program shrinks the next larger one to the size it shows, and never enlarges one.
+THERMOMETER_DENSITIES = (1, 2, 4, 8)
 TUBE_X = 62
 TOP_Y, BOTTOM_Y = 44.0, 284.0  # where 50 and -50 degrees Celsius lie
 FONT = "font-family='DejaVu Sans, sans-serif'"
@@ -130,7 +134,8 @@ def main(out):
     (out / "thermometer.svg").write_text(thermometer(), encoding="utf-8")
     (out / "kalorikon.svg").write_text(icon(), encoding="utf-8")
     render(out, "thermometer.svg", "thermometer.png", WIDTH)
-    render(out, "thermometer.svg", "thermometer@2x.png", WIDTH * 2)
+    for density in THERMOMETER_DENSITIES[1:]:
+        render(out, "thermometer.svg", f"thermometer@{density}x.png", WIDTH * density)
     (out / "icons").mkdir(exist_ok=True)
     for size in ICON_SIZES:
         render(out, "kalorikon.svg", f"icons/{size}.png", size)

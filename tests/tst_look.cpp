@@ -22,8 +22,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -101,6 +103,17 @@ QRect indicatorOf(QRadioButton *button)
     QStyleOptionButton option;
     option.initFrom(button);
     return button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+}
+
+// Whether any pixel of `area` is of a colour other than `colours`.
+bool drawsOtherThan(const QImage &image, const QRect &area, std::initializer_list<QRgb> colours)
+{
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (std::find(colours.begin(), colours.end(), image.pixel(x, y)) == colours.end())
+                return true;
+    return false;
 }
 
 QString figure(double ratio)
@@ -358,16 +371,24 @@ void TestLook::controlsStandOut()
     QVERIFY(activate(fixture.mainWindow()));
     choose(main.target[int(Scale::Celsius)]);
     moveMouseAway();
-    main.input->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(main.input->hasFocus());
     const qreal ratio = client->devicePixelRatioF();
 
     // The border: the outermost two pixels of the box, against the window two to four pixels
-    // outside it. Each edge on its own and along its length, without the corners, which styles
-    // round and which two edges share: a box with one edge drawn is not a box.
-    const QImage window = shown(client);
-    const QRect box = devicePixels(main.input->geometry(), ratio);
+    // outside it; without the focus, whose frame some styles draw over the border.
+    main.result->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(main.result->hasFocus());
+    // The whole window, as on the screen: below the menu bar the box may lie between device
+    // pixels where it lies on them in the client area. Its edges rounded as Qt rounds them.
+    const QImage window = shown(fixture.mainWindow());
+    main.input->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(main.input->hasFocus());
+    const QRectF placed(main.input->mapTo(fixture.mainWindow(), QPoint(0, 0)), main.input->size());
+    const QRect box(
+        QPoint(qRound(placed.left() * ratio), qRound(placed.top() * ratio)),
+        QPoint(qRound(placed.right() * ratio) - 1, qRound(placed.bottom() * ratio) - 1));
     const QRgb around = commonest(window, QRect(box.left() - 4, box.top() - 4, box.width() + 8, 2));
+    // Each edge on its own and along its length, without the corners, which styles round and
+    // which two edges share: a box with one edge drawn is not a box.
     const int corner = qRound(4 * ratio);
     const struct
     {
@@ -389,6 +410,24 @@ void TestLook::controlsStandOut()
         borderFigures.append(u"%1 %2"_s.arg(QLatin1String(edge.name), figure(ratioOfEdge)));
         if (ratioOfEdge < 3)
             weakEdges.append(borderFigures.last() + u":1"_s);
+    }
+    // Whatever the palette, every edge of the box is drawn: somewhere along it, a colour that is
+    // neither the window's round the box nor the box's own inside it. Not under the Windows
+    // style, whose sunken box is lit from the top left: its lower and right edges are drawn in
+    // the window's colour and white.
+    const QRgb inside = commonest(window, box.adjusted(box.width() / 4, box.height() / 4,
+                                                       -box.width() / 4, -box.height() / 4));
+    auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
+    const QStyle *desktopStyle = proxy ? proxy->baseStyle() : QApplication::style();
+    const bool litFromTopLeft =
+        desktopStyle->name().compare(u"windows"_s, Qt::CaseInsensitive) == 0;
+    for (const auto &edge : edges) {
+        if (litFromTopLeft && (edge.name == "bottom"sv || edge.name == "right"sv))
+            continue;
+        QVERIFY2(
+            drawsOtherThan(window, edge.pixels, {around, inside}),
+            qPrintable(u"the input box's %1 edge is not drawn at %2x (%3)"_s.arg(
+                QLatin1String(edge.name), QString::number(ratio), borderFigures.join(u", "_s))));
     }
 
     // An empty circle, and the same circle chosen, at its centre.
@@ -428,11 +467,10 @@ void TestLook::controlsStandOut()
     figures << u"contrast: input border %1, option circle %2, chosen dot %3, focus frame %4"_s.arg(
         borderFigures.join(u", "_s), figure(circle), figure(dot), figure(focus));
     qInfo("%s", qPrintable(figures.last()));
-    if (!qEnvironmentVariableIsSet("KALORIKON_LOOK_CONTRAST")) {
-        // A light palette keeps its style's own drawing, pixel for pixel.
-        QVERIFY(!qobject_cast<QProxyStyle *>(QApplication::style()));
+    // A light palette keeps its style's own edges (tst_visiblecontrolsstyle draws them both
+    // ways), which need not stand out by 3:1.
+    if (!qEnvironmentVariableIsSet("KALORIKON_LOOK_CONTRAST"))
         return;
-    }
     QVERIFY2(weakEdges.isEmpty(), qPrintable(u"input border: "_s + weakEdges.join(u", "_s)));
     QVERIFY2(circle >= 3, qPrintable(u"option circle %1:1"_s.arg(figure(circle))));
     QVERIFY2(dot >= 3, qPrintable(u"chosen dot %1:1"_s.arg(figure(dot))));

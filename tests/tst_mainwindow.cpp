@@ -68,6 +68,10 @@ private slots:
     void missingScaleDoesNothing();
     void changingInputKeepsResultUntilCalculate();
     void longResultShrinksToFit();
+    void resultNeverBelowSmallestSize_data();
+    void resultNeverBelowSmallestSize();
+    void resultInDesktopFace_data();
+    void resultInDesktopFace();
     void resultCanBeSelectedAndCopied_data();
     void resultCanBeSelectedAndCopied();
     void warningOnEveryChangePast27Characters();
@@ -87,14 +91,27 @@ private:
         return checked;
     }
 
+    // A window made afresh under `desktopFont` as the application's font, as a desktop names it,
+    // or Qt's own where it is empty; the layout's scale measured on the window.
+    bool remakeWindow(const QString &desktopFont, qreal points);
+    qreal layoutScale() const { return window->centralWidget()->width() / 332.0; }
+    // `points` at the design's size, scaled as the layout is: to the pixel the window's width
+    // was rounded to.
+    bool scaledFrom(qreal size, qreal points) const
+    {
+        return qAbs(size - points * layoutScale()) <= points / 332.0;
+    }
+
     MessageRecorder messages;
     QPointer<MainWindow> window;
+    QFont qtFont;
     MainControls controls;
     QTranslator qtTexts;
 };
 
 void TestMainWindow::initTestCase()
 {
+    qtFont = QApplication::font();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QVERIFY(qtTexts.load(QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
@@ -113,6 +130,7 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     delete window;
+    QApplication::setFont(qtFont);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -349,6 +367,75 @@ void TestMainWindow::longResultShrinksToFit()
     QVERIFY(controls.result->font().pointSizeF() < 18.0);
     QVERIFY(QFontMetrics(controls.result->font()).horizontalAdvance(text) <=
             controls.result->contentsRect().width());
+}
+
+bool TestMainWindow::remakeWindow(const QString &desktopFont, qreal points)
+{
+    delete window;
+    if (!desktopFont.isEmpty())
+        QApplication::setFont(QFont(desktopFont, int(points)));
+    window = new MainWindow(messages.seam());
+    window->show();
+    return activate(window) && controls.find(window);
+}
+
+void TestMainWindow::resultNeverBelowSmallestSize_data()
+{
+    QTest::addColumn<QString>("desktopFont");
+    QTest::addColumn<qreal>("points");
+
+    QTest::newRow("Qt's own font: the design's size") << QString() << 0.0;
+    QTest::newRow("DejaVu Sans 16: near twice the design") << u"DejaVu Sans"_s << 16.0;
+}
+
+// Where even the smallest type cannot hold the result, it is set at that smallest size, 6 points
+// at the design's size and scaled as the layout is, and not smaller still.
+void TestMainWindow::resultNeverBelowSmallestSize()
+{
+    QFETCH(QString, desktopFont);
+    QFETCH(qreal, points);
+    QVERIFY(remakeWindow(desktopFont, points));
+    const qreal scale = layoutScale();
+    if (!desktopFont.isEmpty())
+        QVERIFY2(scale > 1.8, qPrintable(u"layout at %1"_s.arg(scale)));
+    QVERIFY(scaledFrom(controls.result->font().pointSizeF(), 18));
+
+    controls.result->setFixedWidth(qRound(30 * scale)); // a quarter of its room
+    convert(u"-1,79769313486232e+307"_s, Fahrenheit, Celsius);
+    const QString text = controls.result->text();
+    QCOMPARE(text, u"-9,98718408256844e+306"_s);
+    const QFont font = controls.result->font();
+    QVERIFY(QFontMetrics(font).horizontalAdvance(text) > controls.result->contentsRect().width());
+    QVERIFY2(scaledFrom(font.pointSizeF(), 6),
+             qPrintable(
+                 u"set at %1 points, the smallest is %2"_s.arg(font.pointSizeF()).arg(6 * scale)));
+}
+
+void TestMainWindow::resultInDesktopFace_data()
+{
+    QTest::addColumn<QString>("desktopFont");
+    QTest::addColumn<qreal>("points");
+
+    QTest::newRow("DejaVu Sans 14") << u"DejaVu Sans"_s << 14.0;
+    QTest::newRow("DejaVu Sans Mono 11") << u"DejaVu Sans Mono"_s << 11.0;
+}
+
+// The result is set in the window's face, the desktop's, larger: 18 points at the design's size,
+// scaled as the layout is.
+void TestMainWindow::resultInDesktopFace()
+{
+    QFETCH(QString, desktopFont);
+    QFETCH(qreal, points);
+    QVERIFY(remakeWindow(desktopFont, points));
+    convert(u"100"_s, Celsius, Fahrenheit);
+    QCOMPARE(controls.result->text(), u"212"_s);
+
+    const QFont font = controls.result->font();
+    QCOMPARE(font.family(), desktopFont);
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(window->font()).family());
+    QVERIFY2(
+        scaledFrom(font.pointSizeF(), 18),
+        qPrintable(u"%1 points at a layout of %2"_s.arg(font.pointSizeF()).arg(layoutScale())));
 }
 
 void TestMainWindow::resultCanBeSelectedAndCopied_data()

@@ -47,6 +47,8 @@ private slots:
     void aboutWindowAsDrawn();
     void aboutWindowLeavesRoomForEveryCaption();
     void aboutWindowIsFixedAndFocusesOk();
+    void aboutPictureAtLayoutScale_data();
+    void aboutPictureAtLayoutScale();
     void wholeAddressFitsItsBox();
     void addressKeepsSelectionInSightAfterTabbing_data();
     void addressKeepsSelectionInSightAfterTabbing();
@@ -117,6 +119,45 @@ void TestProgram::aboutWindowIsFixedAndFocusesOk()
     QCOMPARE(QApplication::focusWidget(), about.address);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), about.picture);
+}
+
+void TestProgram::aboutPictureAtLayoutScale_data()
+{
+    QTest::addColumn<QString>("desktopFont");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("Qt's own font: the design's size") << QString() << 0;
+    QTest::newRow("DejaVu Sans 16: near twice the design") << u"DejaVu Sans"_s << 16;
+}
+
+// The picture grows with the layout: 124 × 340 pixels at the design's size, scaled as the window
+// is, in as many device pixels as it covers on the screen.
+void TestProgram::aboutPictureAtLayoutScale()
+{
+    QFETCH(QString, desktopFont);
+    QFETCH(int, points);
+    const QFont qtFont = QApplication::font();
+    if (!desktopFont.isEmpty()) {
+        QVERIFY(fixture.stop());
+        QApplication::setFont(QFont(desktopFont, points));
+        QVERIFY(fixture.start());
+    }
+    const bool opened = fixture.pressF1();
+    QApplication::setFont(qtFont);
+    QVERIFY(opened);
+
+    const qreal scale = fixture.aboutWindow()->width() / 341.0;
+    if (!desktopFont.isEmpty())
+        QVERIFY2(scale > 1.8, qPrintable(u"layout at %1"_s.arg(scale)));
+    const QPixmap picture = about.picture->pixmap();
+    const qreal ratio = about.picture->devicePixelRatioF();
+    const QSizeF shown = QSizeF(picture.size()) / picture.devicePixelRatio();
+    // To the pixel the window's width was rounded to.
+    QVERIFY2(qAbs(shown.width() - 124 * scale) <= 1 && qAbs(shown.height() - 340 * scale) <= 1.5,
+             qPrintable(u"shown at %1x%2, the layout at %3"_s.arg(shown.width())
+                            .arg(shown.height())
+                            .arg(scale)));
+    QCOMPARE(picture.devicePixelRatio(), ratio);
 }
 
 namespace {

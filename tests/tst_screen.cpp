@@ -298,15 +298,27 @@ bool TestScreen::capture(const QString &step)
 
 // The setting reached Qt, or the run would measure another: the point size the desktop names,
 // and Xft.dpi from the X resources and QT_SCALE_FACTOR as the device pixels Qt draws a logical
-// one with.
+// one with. Text the main window would not fit the screen at is set smaller, and no smaller than
+// it must: the main window then fills most of the screen's height.
 void TestScreen::desktopSettingTaken()
 {
     qInfo("font %s %g points, logical DPI %g, %g device pixels a logical one",
           qPrintable(QApplication::font().family()), QApplication::font().pointSizeF(),
           mainWindow()->screen()->logicalDotsPerInch(), mainWindow()->devicePixelRatioF());
     const QString points = qEnvironmentVariable("KALORIKON_LOOK_POINTS");
-    if (!points.isEmpty())
-        QCOMPARE(mainWindow()->font().pointSizeF(), points.toDouble());
+    if (!points.isEmpty() && mainWindow()->font().pointSizeF() != points.toDouble()) {
+        QVERIFY2(mainWindow()->font().pointSizeF() < points.toDouble(),
+                 qPrintable(u"%1 points where the desktop names %2"_s
+                                .arg(mainWindow()->font().pointSizeF())
+                                .arg(points)));
+        const int height = mainWindow()->frameGeometry().height();
+        const int available = mainWindow()->screen()->availableGeometry().height();
+        QVERIFY2(height >= available * 0.85,
+                 qPrintable(u"set smaller than the desktop's %1 points, the main window is %2 "
+                            u"pixels high on %3"_s.arg(points)
+                                .arg(height)
+                                .arg(available)));
+    }
     const QString ratio = qEnvironmentVariable("KALORIKON_LOOK_PIXEL_RATIO");
     if (ratio.isEmpty())
         QCOMPARE(mainWindow()->devicePixelRatioF(), 1.0);

@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <algorithm>
+#include <iterator>
+
 // The program's icon for window frames and task switchers. Only the small renderings: the window
 // system is sent every size the icon has, and decoding the 256-pixel one cost the main window
 // about 4 ms of its start-up.
@@ -14,22 +17,27 @@ inline QIcon programIcon()
     return icon;
 }
 
-// The About picture, drawn at twice the size for high-density screens, and `scale` times its
-// 124 × 340 logical pixels for a layout that grew with the desktop's text. QPixmap::load caches
-// by file name, so windows made again and again share one copy.
+// The About picture: 124 × 340 logical pixels at the layout's design size.
+inline constexpr QSize ThermometerSize(124, 340);
+
+// The About picture `scale` times its design size, for a layout that grew with the desktop's
+// text, in the device pixels of a screen at `devicePixelRatio`. Drawn at 1, 2, 4 and 8 times its
+// size (resources/draw_images.py): the smallest drawing at least as large as needed is shrunk to
+// it, as an enlarged one would be blurred. At the usual 1 and 2 device pixels a pixel that drawing
+// is shown as it is, and no larger one is decoded. Beyond 8 (no screen and text size met so far)
+// the largest is enlarged. QPixmap's loading caches by file name, so
+// windows made again and again share one copy.
 inline QPixmap thermometer(qreal devicePixelRatio, qreal scale = 1)
 {
+    static constexpr int Densities[] = {1, 2, 4, 8};
     const qreal density = devicePixelRatio * scale;
-    if (density <= 1 && scale == 1)
-        return QPixmap(QStringLiteral(":/images/thermometer.png"));
-    QPixmap sharp(density <= 1 ? QStringLiteral(":/images/thermometer.png")
-                               : QStringLiteral(":/images/thermometer@2x.png"));
-    if (scale == 1) {
-        sharp.setDevicePixelRatio(2);
-        return sharp;
-    }
-    const QSize pixels = (QSizeF(124, 340) * density).toSize();
-    QPixmap scaled = sharp.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(devicePixelRatio);
-    return scaled;
+    const int *drawn = std::find_if(std::begin(Densities), std::end(Densities) - 1,
+                                    [density](int drawnAt) { return drawnAt >= density; });
+    QPixmap picture(*drawn == 1 ? QStringLiteral(":/images/thermometer.png")
+                                : QStringLiteral(":/images/thermometer@%1x.png").arg(*drawn));
+    const QSize pixels = (QSizeF(ThermometerSize) * density).toSize();
+    if (picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr double EnoughContrast = 3.3; // WCAG asks 3; a little over, for antialiased edges
+// A small circle's ring covers none of its pixels whole: a stronger colour, so that its most
+// covered ones still stand out by 3.
+constexpr double RingContrast = 4.5;
 
 // WCAG 2.1's relative luminance and contrast ratio.
 double luminance(const QColor &colour)
@@ -32,7 +36,7 @@ double contrast(const QColor &a, const QColor &b)
 
 // The palette's text colour, softened towards `background` as far as it can be while it still
 // stands out by enough: an edge, not a second text.
-QColor edgeAgainst(const QColor &background, const QColor &text)
+QColor edgeAgainst(const QColor &background, const QColor &text, double enough = EnoughContrast)
 {
     for (int share = 45; share < 100; share += 5) {
         const double t = share / 100.0;
@@ -40,7 +44,7 @@ QColor edgeAgainst(const QColor &background, const QColor &text)
             QColor::fromRgbF(float(text.redF() * t + background.redF() * (1 - t)),
                              float(text.greenF() * t + background.greenF() * (1 - t)),
                              float(text.blueF() * t + background.blueF() * (1 - t)));
-        if (contrast(edge, background) >= EnoughContrast)
+        if (contrast(edge, background) >= enough)
             return edge;
     }
     return text;
@@ -57,15 +61,71 @@ bool needsVisibleEdges(const QPalette &palette, const QStyle *style)
 
 VisibleControlsStyle::VisibleControlsStyle(QStyle *desktopStyle) : QProxyStyle(desktopStyle) {}
 
+// Every style, light palettes too: whether an option circle fits its button is known only as the
+// button is drawn, and where it fits and the palette is light the wrapped style draws alone.
 void VisibleControlsStyle::installWhereNeeded()
 {
     QStyle *current = QApplication::style();
-    if (qobject_cast<VisibleControlsStyle *>(current) ||
-        !needsVisibleEdges(QApplication::palette(), current))
+    if (qobject_cast<VisibleControlsStyle *>(current))
         return;
     // A style of its own to wrap: the application's is deleted as it is replaced.
     if (QStyle *desktopStyle = QStyleFactory::create(current->name()))
         QApplication::setStyle(new VisibleControlsStyle(desktopStyle));
+}
+
+// The indicator no taller than its button, square, where the style put its centre: a style
+// draws its circle inside the rectangle it is given, and an indicator taller than the button
+// was cut at its top or bottom. The caption keeps its place.
+QRect VisibleControlsStyle::subElementRect(SubElement element, const QStyleOption *option,
+                                           const QWidget *widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    const QRect button = option->rect;
+    if (element != SE_RadioButtonIndicator || rect.height() <= button.height())
+        return rect;
+    const int side = std::min({rect.width(), rect.height(), button.height()});
+    QRect fitted(0, 0, side, side);
+    fitted.moveCenter(rect.center());
+    fitted.moveTop(std::clamp(fitted.top(), button.top(), button.bottom() + 1 - side));
+    return fitted;
+}
+
+// Where the wrapped style draws its circle in `option->rect`, in the painter's logical pixels:
+// the pixels it covers, drawn once more on a picture of their own at the painter's scale.
+// Styles leave a margin round it (adwaita-qt 2 pixels), or none (Fusion).
+QRectF VisibleControlsStyle::drawnCircle(const QStyleOption *option, const QPainter *painter,
+                                         const QWidget *widget) const
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1;
+    QImage drawn((QSizeF(option->rect.size()) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter onPicture(&drawn);
+        onPicture.translate(-option->rect.topLeft());
+        baseStyle()->drawPrimitive(PE_IndicatorRadioButton, option, &onPicture, widget);
+    }
+    int left = drawn.width(), top = drawn.height(), right = -1, bottom = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) // nothing drawn: the whole indicator
+        return QRectF(option->rect);
+    // Square and centred on what was drawn, whichever side is the longer.
+    const qreal side = std::max(right + 1 - left, bottom + 1 - top) / ratio;
+    QRectF circle(0, 0, side, side);
+    circle.moveCenter(QPointF(option->rect.topLeft()) +
+                      QPointF(left + right + 1, top + bottom + 1) / (2 * ratio));
+    return circle;
 }
 
 void VisibleControlsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
@@ -73,15 +133,18 @@ void VisibleControlsStyle::drawPrimitive(PrimitiveElement element, const QStyleO
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     const QPalette &palette = option->palette;
+    if (!needsVisibleEdges(palette, baseStyle()))
+        return;
     const QColor window = palette.color(QPalette::Window);
     switch (element) {
     case PE_IndicatorRadioButton: {
-        // Through the middle of the outermost pixels, so that the ring's four sides are whole
-        // pixels rather than two half-lit ones.
-        const QRectF circle = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        // On the style's own circle, through the middle of its outermost pixels, so that the
+        // ring's four sides are whole pixels rather than two half-lit ones.
+        const QRectF circle = drawnCircle(option, painter, widget).adjusted(0.5, 0.5, -0.5, -0.5);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(edgeAgainst(window, palette.color(QPalette::WindowText)), 1));
+        painter->setPen(
+            QPen(edgeAgainst(window, palette.color(QPalette::WindowText), RingContrast), 1));
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(circle);
         if (option->state & State_On) {

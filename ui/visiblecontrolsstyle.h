@@ -7,7 +7,8 @@
 // an option button's circle and its chosen dot, the focus frame. Fusion under a dark palette
 // (GNOME's Adwaita:dark through gtk3, qt6ct's darker scheme) draws them a shade off the window,
 // and adwaita-qt's dark and high-contrast styles leave some of them out. Light palettes keep
-// their style untouched.
+// their style's edges. Under every palette, an option button's circle is kept inside its button:
+// adwaita-qt's is 22 pixels, in buttons the layout makes 17 high, and was cut at the bottom.
 class VisibleControlsStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -15,10 +16,15 @@ class VisibleControlsStyle : public QProxyStyle
 public:
     explicit VisibleControlsStyle(QStyle *desktopStyle);
 
-    // Wraps the application's style where its palette is dark or the style one of high
-    // contrast; does nothing elsewhere. Call before the first window is made.
+    // Wraps the application's style, once. Call before the first window is made.
     static void installWhereNeeded();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget = nullptr) const override;
+
+private:
+    QRectF drawnCircle(const QStyleOption *option, const QPainter *painter,
+                       const QWidget *widget) const;
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command as on a desktop set up one way, as its session would start the program: a
 # platform theme with the font and palette a user chose there, a style, a font DPI, Xft.dpi in the
-# X resources, or Qt's scale factor. The home of x11-session.sh, new for each run, holds the
-# theme's settings, so that no user's settings change what the tests see.
+# X resources, or Qt's scale factor (scale-1.25, or a setting ending in -scale-1.25 for another
+# setting so scaled). The home of x11-session.sh, new for each run, holds the theme's settings, so
+# that no user's settings change what the tests see.
 #   x11-session.sh desktop.sh SETTING command [args...]
 #   desktop.sh --list                      the settings, one a line
 # Tells the command the setting's name (KALORIKON_LOOK_SETTING) and the point size the desktop
@@ -21,6 +22,7 @@ settings=(
     scale-1.25 scale-1.5        # QT_SCALE_FACTOR, as set for a laptop's fine screen
     style-Windows style-Fusion  # the styles Qt itself ships
     style-Adwaita style-Adwaita-Dark style-Adwaita-HighContrast style-Adwaita-HighContrastInverse
+    gtk3-14-scale-1.25          # GNOME's 14 points, scaled: between device pixels
 )
 if [ "${1:-}" = --list ]; then
     printf '%s\n' "${settings[@]}"
@@ -36,6 +38,11 @@ fi
 export KALORIKON_LOOK_SETTING=$setting
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI QT_SCALE_FACTOR GTK_THEME \
     KALORIKON_LOOK_POINTS KALORIKON_LOOK_CONTRAST KALORIKON_LOOK_PIXEL_RATIO
+desktop=$setting
+if [[ $setting == *-scale-* ]]; then
+    export QT_SCALE_FACTOR=${setting##*-scale-} KALORIKON_LOOK_PIXEL_RATIO=${setting##*-scale-}
+    desktop=${setting%-scale-*}
+fi
 
 gtk3() {
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$2 KALORIKON_LOOK_POINTS=$1
@@ -50,13 +57,13 @@ gtk3() {
     fi
 }
 
-case "$setting" in
+case "$desktop" in
 plain) ;;
 gtk3-dark-*)
-    gtk3 "${setting#gtk3-dark-}" Adwaita:dark
+    gtk3 "${desktop#gtk3-dark-}" Adwaita:dark
     export KALORIKON_LOOK_CONTRAST=1
     ;;
-gtk3-*) gtk3 "${setting#gtk3-}" Adwaita ;;
+gtk3-*) gtk3 "${desktop#gtk3-}" Adwaita ;;
 qt6ct-16-darker)
     export QT_QPA_PLATFORMTHEME=qt6ct KALORIKON_LOOK_POINTS=16 KALORIKON_LOOK_CONTRAST=1
     mkdir -p "$XDG_CONFIG_HOME/qt6ct"
@@ -71,7 +78,7 @@ general="DejaVu Sans,16,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 fixed="DejaVu Sans Mono,16,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
     ;;
-dpi-*) export QT_FONT_DPI=${setting#dpi-} ;;
+dpi-*) export QT_FONT_DPI=${desktop#dpi-} ;;
 xft-*)
     # On the X server, where every program of the session reads it; Qt takes 96 as one.
     if ! command -v xrdb >/dev/null; then
@@ -84,9 +91,9 @@ xft-*)
     ;;
 scale-*) export QT_SCALE_FACTOR=${setting#scale-} KALORIKON_LOOK_PIXEL_RATIO=${setting#scale-} ;;
 style-Adwaita-*)
-    export QT_STYLE_OVERRIDE=${setting#style-} KALORIKON_LOOK_CONTRAST=1
+    export QT_STYLE_OVERRIDE=${desktop#style-} KALORIKON_LOOK_CONTRAST=1
     ;;
-style-*) export QT_STYLE_OVERRIDE=${setting#style-} ;; # style-Breeze too, where it is there
+style-*) export QT_STYLE_OVERRIDE=${desktop#style-} ;; # style-Breeze too, where it is there
 *)
     echo "desktop.sh: unknown setting \"$setting\" (--list names them)" >&2
     exit 2
