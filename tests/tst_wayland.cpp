@@ -17,6 +17,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Whether keys can be typed on the compositor: weston's output is a window on an X display
+// (tests/support/with-weston.sh); a headless compositor (mutter --headless) has no input to type
+// on, and runs the tests that need none.
+bool canType()
+{
+    return !qEnvironmentVariableIsEmpty("KALORIKON_WESTON_X11_WINDOW");
+}
+
 // Keys pressed and texts typed on weston's input, through XTest on the X display its output is
 // shown on: they reach the compositor first, and the window it has given the keyboard next.
 bool onCompositor(const QStringList &action)
@@ -80,6 +88,8 @@ private:
     // show makes the window and its surface, which takes seconds on a busy machine.
     bool showAbout()
     {
+        if (!canType())
+            return fixture.pressF1();
         return pressKeys(u"F1"_s) &&
                QTest::qWaitFor(
                    [this] {
@@ -103,8 +113,8 @@ void TestWayland::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == u"wayland"_s,
              qPrintable(u"platform %1, not wayland"_s.arg(QGuiApplication::platformName())));
-    QVERIFY2(!qEnvironmentVariableIsEmpty("KALORIKON_WESTON_X11_WINDOW"),
-             "run under tests/support/with-weston.sh");
+    if (!canType())
+        return;
     // Weston's output window takes the X keyboard once, before any window of ours is there: as it
     // takes it, weston hands the keyboard to its windows anew, and a key typed at that moment
     // could be lost.
@@ -132,6 +142,8 @@ void TestWayland::windowsOpenAtTheirSize()
 // the input box, F1 for the About window, Escape as its «Оk», which gives the keyboard back.
 void TestWayland::typedKeysF1AndOk()
 {
+    if (!canType())
+        QSKIP("no keys can be typed on this compositor");
     QVERIFY(typeText(u"36,6"_s));
     QTRY_COMPARE(fixture.main.input->toPlainText(), u"36,6"_s);
     for (int round = 1; round <= 2; ++round) {
@@ -165,14 +177,22 @@ void TestWayland::maximizeAndFullScreenAreDeclined()
 {
     QFETCH(bool, aboutWindow);
     QFETCH(QString, keys);
+    if (!keys.isEmpty() && !canType())
+        QSKIP("no keys can be typed on this compositor");
 
-    QVERIFY(typeText(u"451"_s));
+    if (canType())
+        QVERIFY(typeText(u"451"_s));
+    else
+        QTest::keyClicks(fixture.main.input, u"451"_s);
     QTRY_COMPARE(fixture.main.input->toPlainText(), u"451"_s);
     if (aboutWindow)
         QVERIFY(showAbout());
     QWidget *window = aboutWindow ? static_cast<QWidget *>(fixture.aboutWindow())
                                   : static_cast<QWidget *>(fixture.mainWindow());
-    const QSize size = window->size();
+    // Its own size, which a scaled compositor's first size can miss by a device pixel.
+    const QSize size = aboutWindow ? AboutWindowLayout::Client.geometry().size()
+                                   : mainWindowSize(fixture.mainWindow());
+    QTRY_COMPARE(window->size(), size);
     const auto *watch = new LargestSize(window);
 
     if (keys.isEmpty())
@@ -186,8 +206,10 @@ void TestWayland::maximizeAndFullScreenAreDeclined()
              Qt::WindowNoState);
 
     QCOMPARE(fixture.main.input->toPlainText(), u"451"_s);
-    if (aboutWindow)
+    if (aboutWindow && canType())
         QVERIFY(pressKeys(u"Escape"_s));
+    else if (aboutWindow)
+        QTest::keyClick(fixture.aboutWindow(), Qt::Key_Escape);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(fixture.mainWindow()));
     QVERIFY(showAbout());
 }
