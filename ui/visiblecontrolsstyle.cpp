@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
@@ -61,12 +62,18 @@ bool needsVisibleEdges(const QPalette &palette, const QStyle *style)
 
 VisibleControlsStyle::VisibleControlsStyle(QStyle *desktopStyle) : QProxyStyle(desktopStyle) {}
 
-// Every style, light palettes too: whether an option circle fits its button is known only as the
-// button is drawn, and where it fits and the palette is light the wrapped style draws alone.
+// On dark and high-contrast palettes, and wherever the style's option circle is taller than a
+// line of text, as the buttons are (adwaita-qt's 22 pixels in a 17-pixel button): whether it fits
+// is known only as a button is drawn, and where it fits on a light palette the wrapped style draws
+// alone. Elsewhere (Fusion, Windows) nothing to wrap, and start-up is spared making a second style.
 void VisibleControlsStyle::installWhereNeeded()
 {
     QStyle *current = QApplication::style();
     if (qobject_cast<VisibleControlsStyle *>(current))
+        return;
+    const bool circleMayNotFit = current->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight) >
+                                 QFontMetrics(QApplication::font()).height();
+    if (!circleMayNotFit && !needsVisibleEdges(QApplication::palette(), current))
         return;
     // A style of its own to wrap: the application's is deleted as it is replaced.
     if (QStyle *desktopStyle = QStyleFactory::create(current->name()))
