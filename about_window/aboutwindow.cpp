@@ -3,8 +3,8 @@
 #include "about_window/aboutwindowlayout.h"
 #include "about_window/addressbox.h"
 #include "accessibility/accessibleviews.h"
-#include "accessibility/spoken.h"
-#include "conversion/spokennumber.h"
+#include "accessibility/announce.h"
+#include "core/numberwords.h"
 #include "ui/desktopwindow.h"
 #include "ui/images.h"
 #include "ui/texts.h"
@@ -38,7 +38,7 @@ AboutWindow::AboutWindow(TimeOfDay now, QWidget *parent)
     installAccessibleViews();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Texts::AboutTitle.toString());
-    setAccessibleName(Texts::Spoken::About.toString());
+    setAccessibleName(Texts::ForScreenReader::About.toString());
     setFixedSize(Layout::Client.geometry(desktopText.scale).size());
     setFont(desktopText.font);
     createControls();
@@ -53,7 +53,7 @@ void AboutWindow::createControls()
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(thermometer(devicePixelRatioF(), scale));
-    picture->setAccessibleName(Texts::Spoken::Picture.toString());
+    picture->setAccessibleName(Texts::ForScreenReader::Picture.toString());
     picture->setFocusPolicy(Qt::TabFocus);
 
     clockTimer = new QTimer(this);
@@ -64,10 +64,10 @@ void AboutWindow::createControls()
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
     credit->setAccessibleName(
-        Texts::Spoken::Credit.toString().arg(SpokenQuantity(Texts::CreditHours, Hours)));
+        Texts::ForScreenReader::Credit.toString().arg(SpokenQuantity(Texts::CreditHours, Hours)));
 
     auto *address = place(new AddressBox(Texts::Contact.toString(), this), Layout::Address, scale);
-    address->setAccessibleName(Texts::Spoken::Contact.toString());
+    address->setAccessibleName(Texts::ForScreenReader::Contact.toString());
     // As far as the credit line above it reaches, where a style needs more room.
     address->widenToShowAddress(Layout::Credit.geometry(scale).right() + 1 - address->x());
 
@@ -90,10 +90,10 @@ void AboutWindow::createControls()
     auto *disclaimer = label(Texts::Disclaimer, this, Layout::Disclaimer, scale);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     disclaimer->setWordWrap(true);
-    disclaimer->setAccessibleName(Texts::Spoken::Disclaimer.toString());
+    disclaimer->setAccessibleName(Texts::ForScreenReader::Disclaimer.toString());
 
     okButton = place(new QPushButton(Texts::AboutOk.toString(), this), Layout::OkButton, scale);
-    okButton->setAccessibleName(Texts::Spoken::Ok.toString()); // "Оk" mixes two alphabets
+    okButton->setAccessibleName(Texts::ForScreenReader::Ok.toString()); // "Оk" mixes two alphabets
     okButton->setDefault(true);
 
     setTabOrder(okButton, address);
@@ -123,7 +123,7 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == okButton && event->type() == QEvent::FocusIn) {
         const ClockFace clock = clockFace();
-        okButton->setAccessibleDescription(Texts::Spoken::ClockShows.toString().arg(
+        okButton->setAccessibleDescription(Texts::ForScreenReader::ClockShows.toString().arg(
             SpokenQuantity(clock.hours, Hours), SpokenQuantity(clock.minutes, Minutes),
             SpokenQuantity(clock.seconds, Seconds)));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/clock.h"
+#include "core/clock.h"
 #include "ui/desktoptext.h"
 
 #include <QDialog>

@@ -6,7 +6,7 @@
 // own colour. Its selection stays in sight when the focus moves on, as the layout asks, where a
 // QLineEdit drops it; and it shows the address from its start then. A screen reader hears the
 // address once as the box takes the focus (see addressbox.cpp), and whole
-// (accessibility/addressbox.cpp).
+// (accessibility/accessibleaddressbox.cpp).
 class AddressBox : public QLineEdit
 {
     Q_OBJECT

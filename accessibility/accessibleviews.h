@@ -7,8 +7,8 @@
 //
 //   radiogroups.cpp  option buttons in a titled frame, said without the frame's title
 //   menubar.cpp      the menu bar's entries as menus, F1 said with «О программе»
-//   addressbox.cpp   the About window's address as one run of text
-//   spoken.cpp       a notice said at once, where Qt has no announcement (before 6.8)
+//   accessibleaddressbox.cpp  the About window's address as one run of text
+//   announce.cpp     a notice said at once, where Qt has no announcement (before 6.8)
 //
 // Installs the one factory, once; each window calls it before it makes its controls.
 void installAccessibleViews();

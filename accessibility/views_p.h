@@ -20,10 +20,10 @@ QAccessibleInterface *radioGroup(QGroupBox *frame);
 QAccessibleInterface *menuBar(QMenuBar *bar);
 QAccessibleInterface *menuAction(QAction *action);
 
-// addressbox.cpp: the About window's address box, known by its class.
+// accessibleaddressbox.cpp: the About window's address box, known by its class.
 QAccessibleInterface *addressBox(QLineEdit *box);
 
-// spoken.cpp: the notice announce() shows, before Qt 6.8.
+// announce.cpp: the notice announce() shows, before Qt 6.8.
 QAccessibleInterface *spokenNotice(QWidget *widget);
 
 } // namespace AccessibleViews

@@ -2,7 +2,7 @@
 // std::to_chars with 15 significant digits and std::from_chars: the floor that our conversions
 // build on, before the decimal comma, the blanks and signs a person types, and QString.
 
-#include "conversion/numbertext.h"
+#include "core/numbertext.h"
 
 #include <benchmark/benchmark.h>
 

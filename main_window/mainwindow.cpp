@@ -1,12 +1,12 @@
 #include "mainwindow.h"
 
 #include "accessibility/accessibleviews.h"
+#include "accessibility/announce.h"
 #include "accessibility/menunavigation.h"
-#include "accessibility/spoken.h"
-#include "conversion/inputlength.h"
-#include "conversion/numbertext.h"
-#include "conversion/routes.h"
-#include "conversion/spokennumber.h"
+#include "core/inputlength.h"
+#include "core/numbertext.h"
+#include "core/numberwords.h"
+#include "core/routes.h"
 #include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
 #include "ui/desktoptext.h"
@@ -46,7 +46,7 @@ QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleC
     for (int id = 0; id < ScaleCount; ++id) {
         auto *button = place(new QRadioButton(parent), placements[id], scale);
         button->setText(Texts::ScaleCaptions[id].toString());
-        button->setAccessibleName(Texts::Spoken::Scales[id].toString());
+        button->setAccessibleName(Texts::ForScreenReader::Scales[id].toString());
         group->addButton(button, id);
     }
     return group;
@@ -86,13 +86,13 @@ void MainWindow::createControls()
     // twips place its buttons alike whether read against the frame or the window.
     auto *sourceFrame = place(new QGroupBox(client), Layout::SourceFrame, desktopText.scale);
     sourceFrame->setTitle(Texts::SourceFrame.toString());
-    sourceFrame->setAccessibleName(Texts::Spoken::SourceGroup.toString());
+    sourceFrame->setAccessibleName(Texts::ForScreenReader::SourceGroup.toString());
     input = place(new InputBox(client), Layout::Input, desktopText.scale);
     input->setTabChangesFocus(true);
     // The box is small: its lines wrap, and scroll bars would take half of it.
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    input->setAccessibleName(Texts::Spoken::Input.toString());
+    input->setAccessibleName(Texts::ForScreenReader::Input.toString());
     sourceButtons = scaleButtons(sourceFrame, Layout::SourceButtons, desktopText.scale, this);
     // Beside the frame, not in it: inside, a screen reader would name the source group as the
     // focus reached the button, as if the button were one of the scales.
@@ -111,7 +111,7 @@ void MainWindow::createControls()
     // The result can be reached with Tab, selected and copied.
     resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultLabel->setFocusPolicy(Qt::StrongFocus);
-    resultLabel->setAccessibleName(Texts::Spoken::Result.toString());
+    resultLabel->setAccessibleName(Texts::ForScreenReader::Result.toString());
 
     // The order of the layout's numbers: the target buttons are numbered from the bottom up.
     QList<QWidget *> tabOrder{input};
@@ -169,9 +169,9 @@ void MainWindow::calculate()
     const std::optional<Scale> to = chosenScale(targetButtons);
     if (!from || !to) {
         // Nothing changes in the window, and a blind user would hear nothing at all.
-        announce(calculateButton, (!from && !to ? Texts::Spoken::ChooseBoth
-                                   : !from      ? Texts::Spoken::ChooseSource
-                                                : Texts::Spoken::ChooseTarget)
+        announce(calculateButton, (!from && !to ? Texts::ForScreenReader::ChooseBoth
+                                   : !from      ? Texts::ForScreenReader::ChooseSource
+                                                : Texts::ForScreenReader::ChooseTarget)
                                       .toString());
         return;
     }
@@ -213,13 +213,14 @@ QString MainWindow::spokenResult(const QString &text, Scale scale) const
 {
     const QString number = SpokenQuantity(text, Degrees);
     if (number.isEmpty()) {
-        return (std::isnan(ReadNumber(input->toPlainText())) ? Texts::Spoken::NoNumberInput
-                                                             : Texts::Spoken::NoNumberResult)
+        return (std::isnan(ReadNumber(input->toPlainText()))
+                    ? Texts::ForScreenReader::NoNumberInput
+                    : Texts::ForScreenReader::NoNumberResult)
             .toString();
     }
-    QString inScale = Texts::Spoken::Scales[int(scale)].toString(); // "По Цельсию"
+    QString inScale = Texts::ForScreenReader::Scales[int(scale)].toString(); // "По Цельсию"
     inScale[0] = inScale[0].toLower();
-    return Texts::Spoken::ResultIs.toString().arg(number, inScale);
+    return Texts::ForScreenReader::ResultIs.toString().arg(number, inScale);
 }
 
 void MainWindow::confirmExit()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/scale.h"
+#include "core/scale.h"
 #include "ui/desktoptext.h"
 #include "ui/messagebox.h"
 

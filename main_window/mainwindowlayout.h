@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/scale.h"
+#include "core/scale.h"
 #include "ui/layout.h"
 
 // The main window in twips. The source frame, the input box, the Calculate button and the target

@@ -261,7 +261,7 @@ void TestAccessibility::scaleButtonsAreNotLabelledByTheirFrame()
         const QByteArray name = button->objectName().toLatin1();
         QVERIFY2(face->relations(QAccessible::Label).isEmpty(), name);
         QCOMPARE(face->role(), QAccessible::RadioButton);
-        QCOMPARE(face->text(QAccessible::Name), Texts::Spoken::Scales[scale].toString());
+        QCOMPARE(face->text(QAccessible::Name), Texts::ForScreenReader::Scales[scale].toString());
         QVERIFY2(face->state().checkable, name);
         QVERIFY2(!face->state().checked, name);
         QVERIFY(face->actionInterface());

@@ -1,4 +1,4 @@
-#include "conversion/clock.h"
+#include "core/clock.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "conversion/inputlength.h"
+#include "core/inputlength.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // rounding error allows, and where the truth is a short decimal the text is that decimal, without
 // float noise and without dropped digits.
 
-#include "conversion/routes.h"
+#include "core/routes.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "conversion/numbertext.h"
+#include "core/numbertext.h"
 
 #include <QRandomGenerator>
 #include <QTest>

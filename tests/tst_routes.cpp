@@ -1,4 +1,4 @@
-#include "conversion/routes.h"
+#include "core/routes.h"
 
 #include <QHash>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/scale.h"
+#include "core/scale.h"
 
 #include <QStringView>
 
@@ -43,7 +43,7 @@ inline constexpr QStringView Disclaimer =
     u"Программа распространяется «как есть» и бесплатно. Автор не отвечает за ущерб имуществу.";
 
 // What a screen reader says where a caption alone says too little ("C*") or nothing (a picture).
-namespace Spoken {
+namespace ForScreenReader {
 inline constexpr QStringView Scales[ScaleCount] = {u"По Цельсию", u"По Фаренгейту", u"По Кельвину",
                                                    u"По Реомюру"};
 inline constexpr QStringView Input = u"Исходная температура";
@@ -70,6 +70,6 @@ inline constexpr QStringView ClockShows = u"На часах %1, %2, %3"; // hour
 inline constexpr QStringView Picture = u"Настенный термометр со шкалами Цельсия и Фаренгейта";
 inline constexpr QStringView Contact = u"Адрес автора";
 inline constexpr QStringView Ok = Texts::Ok;
-} // namespace Spoken
+} // namespace ForScreenReader
 
 } // namespace Texts

@@ -4,9 +4,9 @@
 // NaN included, must read back to the same text, or within the error bound it was written with;
 // and a route gives no number exactly when it was given none.
 
-#include "conversion/inputlength.h"
-#include "conversion/numbertext.h"
-#include "conversion/routes.h"
+#include "core/inputlength.h"
+#include "core/numbertext.h"
+#include "core/routes.h"
 
 #include <QString>
 

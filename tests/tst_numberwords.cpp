@@ -1,5 +1,5 @@
-#include "conversion/numbertext.h"
-#include "conversion/spokennumber.h"
+#include "core/numbertext.h"
+#include "core/numberwords.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestSpokenNumber : public QObject
+class TestNumberWords : public QObject
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
     void everyShownNumberIsSaidInWords();
 };
 
-void TestSpokenNumber::degrees_data()
+void TestNumberWords::degrees_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("spoken");
@@ -81,14 +81,14 @@ void TestSpokenNumber::degrees_data()
     row("minus infinity", u"-∞"_s, u"минус бесконечность градусов"_s);
 }
 
-void TestSpokenNumber::degrees()
+void TestNumberWords::degrees()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
     QCOMPARE(SpokenQuantity(shown, Degrees), spoken);
 }
 
-void TestSpokenNumber::clockUnits_data()
+void TestNumberWords::clockUnits_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("unit");
@@ -108,7 +108,7 @@ void TestSpokenNumber::clockUnits_data()
     QTest::newRow("seven seconds") << u"07"_s << int(S) << u"семь секунд"_s;
 }
 
-void TestSpokenNumber::clockUnits()
+void TestNumberWords::clockUnits()
 {
     QFETCH(QString, shown);
     QFETCH(int, unit);
@@ -117,7 +117,7 @@ void TestSpokenNumber::clockUnits()
     QCOMPARE(SpokenQuantity(shown, units[unit]), spoken);
 }
 
-void TestSpokenNumber::noNumberIsNotSaid_data()
+void TestNumberWords::noNumberIsNotSaid_data()
 {
     QTest::addColumn<QString>("shown");
 
@@ -130,7 +130,7 @@ void TestSpokenNumber::noNumberIsNotSaid_data()
 }
 
 // Said as nothing, so that the window says in words why there is no number.
-void TestSpokenNumber::noNumberIsNotSaid()
+void TestNumberWords::noNumberIsNotSaid()
 {
     QFETCH(QString, shown);
     QCOMPARE(SpokenQuantity(shown, Degrees), QString());
@@ -138,7 +138,7 @@ void TestSpokenNumber::noNumberIsNotSaid()
 
 // Whatever a result shows, the voice is handed words alone: a digit, a sign or a Latin letter
 // left over is what speech engines read as another number.
-void TestSpokenNumber::everyShownNumberIsSaidInWords()
+void TestNumberWords::everyShownNumberIsSaidInWords()
 {
     const QRegularExpression wordsOnly(u"^[а-яё ]+$"_s);
     QRandomGenerator random(20261214);
@@ -159,5 +159,5 @@ void TestSpokenNumber::everyShownNumberIsSaidInWords()
     }
 }
 
-QTEST_APPLESS_MAIN(TestSpokenNumber)
-#include "tst_spokennumber.moc"
+QTEST_APPLESS_MAIN(TestNumberWords)
+#include "tst_numberwords.moc"

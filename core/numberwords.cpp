@@ -1,4 +1,4 @@
-#include "spokennumber.h"
+#include "numberwords.h"
 
 #include <QStringList>
 

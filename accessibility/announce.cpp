@@ -1,4 +1,4 @@
-#include "spoken.h"
+#include "announce.h"
 
 #include "accessibility/views_p.h"
 

@@ -1,6 +1,6 @@
 #include "clock.h"
 
-#include "conversion/numbertext.h"
+#include "core/numbertext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/scale.h"
+#include "core/scale.h"
 
 #include <QString>
 #include <QStringView>
