@@ -1,5 +1,7 @@
 #include "addressbox.h"
 
+#include "accessibility/accessibleviews.h"
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QStyle>
@@ -7,8 +9,10 @@
 
 #include <algorithm>
 
-AddressBox::AddressBox(const QString &address, QWidget *parent) : QLineEdit(address, parent)
+AddressBox::AddressBox(const QString &address, QWidget *parent) : QLineEdit(parent)
 {
+    readAsAddress(this);
+    setText(address);
     setReadOnly(true);
     setFrame(false);
     QPalette colours = palette();

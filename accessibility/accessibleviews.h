@@ -1,5 +1,7 @@
 #pragma once
 
+class QLineEdit;
+
 // Has Qt hand a screen reader this program's own view of the controls where Qt's view says them
 // wrong. Each view is found by the control's type, its name or its frame, never by its caption:
 // Qt makes a control's view once, the first time it is asked for it, and it asks as a caption is
@@ -12,3 +14,7 @@
 //
 // Installs the one factory, once; each window calls it before it makes its controls.
 void installAccessibleViews();
+
+// Has a screen reader read `box` as an address: its whole text as one run. A window calls it for
+// its own box, before the box is given its text.
+void readAsAddress(QLineEdit *box);

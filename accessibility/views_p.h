@@ -20,7 +20,7 @@ QAccessibleInterface *radioGroup(QGroupBox *frame);
 QAccessibleInterface *menuBar(QMenuBar *bar);
 QAccessibleInterface *menuAction(QAction *action);
 
-// accessibleaddressbox.cpp: the About window's address box, known by its class.
+// accessibleaddressbox.cpp: a line edit its window marked with readAsAddress().
 QAccessibleInterface *addressBox(QLineEdit *box);
 
 // announce.cpp: the notice announce() shows, before Qt 6.8.

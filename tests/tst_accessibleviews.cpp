@@ -2,11 +2,11 @@
 // its caption or the window it is in: controls made here, in windows of other names and with
 // other captions, get them.
 
-#include "about_window/addressbox.h"
 #include "accessibility/accessibleviews.h"
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -33,7 +33,7 @@ private slots:
     void radioGroupsFoundByFrame_data();
     void radioGroupsFoundByFrame();
     void menuBarFoundByType();
-    void addressBoxFoundByType();
+    void addressBoxSaidWhole();
 };
 
 void TestAccessibleViews::initTestCase()
@@ -98,11 +98,14 @@ void TestAccessibleViews::menuBarFoundByType()
     QCOMPARE(view(window.menuBar())->child(0), entry);
 }
 
-// The address box as one run of text, whatever address it holds and whatever it is called.
-void TestAccessibleViews::addressBoxFoundByType()
+// A box its window says is an address, as one run of text, whatever address it holds and
+// whatever it is called.
+void TestAccessibleViews::addressBoxSaidWhole()
 {
     QWidget window;
-    auto *box = new AddressBox(u"someone@example.test"_s, &window);
+    auto *box = new QLineEdit(&window);
+    readAsAddress(box);
+    box->setText(u"someone@example.test"_s);
     box->setObjectName(u"Text9"_s);
     QAccessibleTextInterface *text = view(box)->textInterface();
     QVERIFY(text);
