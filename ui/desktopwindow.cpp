@@ -3,102 +3,56 @@
 #include "desktopwindow_p.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
-
-#include <optional>
 
 namespace {
 
-namespace X11 = DesktopWindow::X11;
-
-// Watches the window's own show and hide, not those the window system reports.
-class AuxiliaryWindow : public DesktopWindow::WindowWatcher
+// Keeps a fixed-size window at its own size and place against a window manager's or
+// compositor's full screen or maximize: the window asks at once to leave that state, and goes
+// back to its own size. On X11 a window manager's full-screen command (in the window menus of
+// icewm and xfwm4, whatever the size hints say) would stretch the layout over the screen, the
+// controls in its corner; the window goes back where it was, as Qt would put it where it last
+// saw it go full screen by its own doing. On Wayland xdg-shell requires the stretched window to
+// take exactly the size configured (weston ends the program otherwise), so the window has no
+// size limits there and takes its size back only once the compositor has let it go.
+class HeldAtOwnSize : public DesktopWindow::WindowWatcher
 {
 public:
-    explicit AuxiliaryWindow(QWidget *shown) : WindowWatcher(shown) {}
-
-protected:
-    void windowEvent(QEvent *event) override
-    {
-        if (event->type() == QEvent::Move && event->spontaneous() && window->isVisible())
-            moved();
-        else if (event->spontaneous())
-            return;
-        else if (event->type() == QEvent::Show)
-            showing();
-        else if (event->type() == QEvent::Hide)
-            hiding();
-    }
-
-private:
-    // Sent before the window is mapped.
-    void showing()
-    {
-        X11::keepOutOfTaskBar(window);
-        // Given again as the window is mapped, rather than left to what Qt last heard: some
-        // window managers move a window they let go (mutter parks it at its frame's corner, a
-        // title bar higher), and Qt would show it there.
-        if (placeOnX11)
-            X11::restore(window, *placeOnX11);
-        else if (QWindow *handle = window->windowHandle(); handle && hiddenAt)
-            handle->setPosition(*hiddenAt);
-    }
-
-    // Asked of the X server while the window is shown and the window manager still has it:
-    // once the window is hidden, the window manager may move it any moment.
-    // A window manager mapping the window may pass it through other places first (kwin frames it
-    // at the screen's corner, then moves the frame): a place the server gives that is not the one
-    // this move reported is such a passing state, and the move that ends it comes after.
-    void moved()
-    {
-        std::optional<X11::Place> place = X11::place(window);
-        if (place && place->client == window->geometry().topLeft())
-            placeOnX11 = place;
-    }
-
-    void hiding()
-    {
-        if (QWindow *handle = window->windowHandle())
-            hiddenAt = handle->position();
-    }
-
-    std::optional<QPoint> hiddenAt;
-    std::optional<X11::Place> placeOnX11;
-};
-
-// A window manager's full-screen command (in the window menus of icewm and xfwm4, whatever the
-// window's size hints say) would stretch the fixed layout over the screen, the controls in its
-// corner. The window asks at once to leave that state, as it never offers to maximize, and goes
-// back to where it was at its own size: Qt would put it where it last saw it go full screen by
-// its own doing, which for a window manager's command is nowhere it has been.
-class NoFullScreen : public DesktopWindow::WindowWatcher
-{
-public:
-    explicit NoFullScreen(QWidget *held) : WindowWatcher(held) {}
+    HeldAtOwnSize(QWidget *held, bool onWayland) : WindowWatcher(held), followsCompositor(onWayland)
+    {}
 
 protected:
     void windowEvent(QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::Show:
+            if (followsCompositor && !ownSize.isValid()) {
+                ownSize = window->size();
+                DesktopWindow::Wayland::liftSizeLimits(window);
+            }
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-            // At its own size only: the full screen's size and place come before or after the
-            // state, as the window manager sends them.
-            if (!(window->windowState() & Qt::WindowFullScreen) &&
-                window->size() == window->minimumSize() && window->isVisible())
+            if (!window->isVisible())
+                break;
+            if (followsCompositor) {
+                if (event->type() == QEvent::Resize && event->spontaneous())
+                    compositorResized();
+            } else if (!isStretched() && window->size() == window->minimumSize()) {
+                // At its own size only: a stretched size and place come before or after the
+                // state, as the window manager sends them.
                 normal = window->geometry();
+            }
             break;
         case QEvent::WindowStateChange:
-            if (window->windowState() & Qt::WindowFullScreen) {
-                // Asked from the event loop, once Qt is done with the state it was told of.
-                QTimer::singleShot(0, window, [this] {
-                    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-                    if (normal.isValid())
-                        window->setGeometry(normal);
-                });
+            if (isStretched()) {
+                restoring = true;
+                stretchedSize = {};
+                // Asked from the event loop, once Qt is done with the state and the window has
+                // been drawn in it: weston takes a request made before as one for the state the
+                // window was last drawn in, and ignores it.
+                QTimer::singleShot(0, window, [this] { leaveStretchedState(); });
             }
             break;
         default:
@@ -107,7 +61,37 @@ protected:
     }
 
 private:
-    QRect normal;
+    static constexpr Qt::WindowStates Stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+    bool isStretched() const { return window->windowState() & Stretched; }
+
+    void leaveStretchedState()
+    {
+        window->setWindowState(window->windowState() & ~Stretched);
+        if (!followsCompositor && normal.isValid())
+            window->setGeometry(normal);
+    }
+
+    // While restoring, the first size other than the stretched one is the compositor's answer to
+    // the request to leave that state; from then on, any other size is taken back.
+    void compositorResized()
+    {
+        if (restoring) {
+            if (!stretchedSize.isValid())
+                stretchedSize = window->size();
+            if (window->size() == stretchedSize)
+                return;
+            restoring = false;
+        }
+        if (window->size() != ownSize)
+            QTimer::singleShot(0, window, [this] { window->resize(ownSize); });
+    }
+
+    const bool followsCompositor;
+    QRect normal;        // X11: where the window was at its own size
+    QSize ownSize;       // Wayland: its size as first shown
+    QSize stretchedSize; // Wayland: the size it was configured with while stretched
+    bool restoring = false;
 };
 
 } // namespace
@@ -116,27 +100,17 @@ namespace DesktopWindow {
 
 void setUpPlatform()
 {
-    // With shared memory Qt waits for the server to say it is done with each image: with the
-    // About window's clock running, 3.0 wake-ups a second instead of 1.0 (bench/startup.py idle,
-    // 15 s, Qt 6.4 on Xvfb). The windows are small enough that plain transfers cost nothing
-    // visible. QT_XCB_NO_MITSHM is not documented: measure again on a newer Qt.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    X11::setUpPlatform();
 }
 
 void keepAsAuxiliary(QWidget *window)
 {
-    new AuxiliaryWindow(window);
+    X11::keepAsAuxiliary(window);
 }
 
 void holdFixedSize(QWidget *window)
 {
-    if (Wayland::isPlatform())
-        Wayland::holdFixedSize(window);
-    else
-        new NoFullScreen(window);
+    new HeldAtOwnSize(window, Wayland::isPlatform());
 }
 
 } // namespace DesktopWindow

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// The two platforms' halves of DesktopWindow, each in a file of its own; desktopwindow.cpp
-// chooses between them.
+// The two platforms' parts of DesktopWindow, each in a file of its own (desktopwindow_x11.cpp,
+// desktopwindow_wayland.cpp); desktopwindow.cpp holds what they share, and chooses.
 
 namespace DesktopWindow {
 
@@ -38,6 +38,12 @@ private:
 
 namespace DesktopWindow::X11 {
 
+// Prefers X11 where an X server is there, and sends window images without shared memory.
+void setUpPlatform();
+
+// Leaves the window out of the task bar and the pager, and shows it again where it was hidden.
+void keepAsAuxiliary(QWidget *window);
+
 // Where a window was on the screen, as the X server and the window manager had it: its client
 // area, and its frame (the client area less the borders the window manager declares in
 // _NET_FRAME_EXTENTS). What Qt last heard may lag behind a window manager that has just put the
@@ -63,7 +69,7 @@ namespace DesktopWindow::Wayland {
 
 bool isPlatform();
 
-// Keeps the window at its size where the compositor may maximize it.
-void holdFixedSize(QWidget *window);
+// Lifts a fixed-size window's size limits, which a compositor's maximized size must override.
+void liftSizeLimits(QWidget *window);
 
 } // namespace DesktopWindow::Wayland

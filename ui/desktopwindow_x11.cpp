@@ -2,9 +2,11 @@
 
 #include "ui/xcbreply.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QList>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -22,9 +24,80 @@ xcb_connection_t *x11Connection()
     return x11->connection();
 }
 
+// Watches the window's own show and hide, not those the window system reports.
+class AuxiliaryWindow : public DesktopWindow::WindowWatcher
+{
+public:
+    explicit AuxiliaryWindow(QWidget *shown) : WindowWatcher(shown) {}
+
+protected:
+    void windowEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::Move && event->spontaneous() && window->isVisible())
+            moved();
+        else if (event->spontaneous())
+            return;
+        else if (event->type() == QEvent::Show)
+            showing();
+        else if (event->type() == QEvent::Hide)
+            hiding();
+    }
+
+private:
+    // Sent before the window is mapped.
+    void showing()
+    {
+        DesktopWindow::X11::keepOutOfTaskBar(window);
+        // Given again as the window is mapped, rather than left to what Qt last heard: some
+        // window managers move a window they let go (mutter parks it at its frame's corner, a
+        // title bar higher), and Qt would show it there.
+        if (placeOnX11)
+            DesktopWindow::X11::restore(window, *placeOnX11);
+        else if (QWindow *handle = window->windowHandle(); handle && hiddenAt)
+            handle->setPosition(*hiddenAt);
+    }
+
+    // Asked of the X server while the window is shown and the window manager still has it:
+    // once the window is hidden, the window manager may move it any moment.
+    // A window manager mapping the window may pass it through other places first (kwin frames it
+    // at the screen's corner, then moves the frame): a place the server gives that is not the one
+    // this move reported is such a passing state, and the move that ends it comes after.
+    void moved()
+    {
+        std::optional<DesktopWindow::X11::Place> place = DesktopWindow::X11::place(window);
+        if (place && place->client == window->geometry().topLeft())
+            placeOnX11 = place;
+    }
+
+    void hiding()
+    {
+        if (QWindow *handle = window->windowHandle())
+            hiddenAt = handle->position();
+    }
+
+    std::optional<QPoint> hiddenAt;
+    std::optional<DesktopWindow::X11::Place> placeOnX11;
+};
+
 } // namespace
 
 namespace DesktopWindow::X11 {
+
+void setUpPlatform()
+{
+    // With shared memory Qt waits for the server to say it is done with each image, which woke
+    // the program three times a second instead of once with the About window's clock running
+    // (docs/development.md). QT_XCB_NO_MITSHM is not documented: measure again on a newer Qt.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void keepAsAuxiliary(QWidget *window)
+{
+    new AuxiliaryWindow(window);
+}
 
 std::optional<Place> place(QWidget *window)
 {
