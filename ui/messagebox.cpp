@@ -4,6 +4,7 @@
 #include "ui/texts.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -41,8 +42,13 @@ QMessageBox::StandardButton showMessageBox(QWidget *owner, const QString &text,
                                            QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons)
 {
-    MessageBoxOnScreen box(icon, Texts::AppTitle.toString(), text, buttons, owner);
-    if (QAbstractButton *ok = box.button(QMessageBox::Ok))
+    // Owned by its owner alone: closing the owner while the box is open (its event loop runs
+    // deletions) takes the box with it, and nothing here frees it a second time.
+    const QPointer<QMessageBox> box =
+        new MessageBoxOnScreen(icon, Texts::AppTitle.toString(), text, buttons, owner);
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->setText(Texts::Ok.toString());
-    return QMessageBox::StandardButton(box.exec());
+    const auto answer = QMessageBox::StandardButton(box->exec());
+    delete box; // nothing where the owner took it with it
+    return answer;
 }
