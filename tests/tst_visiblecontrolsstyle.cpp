@@ -55,6 +55,8 @@ class TestVisibleControlsStyle : public QObject
 private slots:
     void optionCircleWholeInItsButton_data();
     void optionCircleWholeInItsButton();
+    void neededOnDarkPalettesAndLargeCircles_data();
+    void neededOnDarkPalettesAndLargeCircles();
 };
 
 void TestVisibleControlsStyle::optionCircleWholeInItsButton_data()
@@ -134,6 +136,39 @@ void TestVisibleControlsStyle::optionCircleWholeInItsButton()
                        .arg(own.y())
                        .arg(own.width())
                        .arg(own.height())));
+}
+
+void TestVisibleControlsStyle::neededOnDarkPalettesAndLargeCircles_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("needed");
+
+    // Windows draws a 12-pixel circle; at 12 points a line is taller, at 6 points it is not.
+    QTest::newRow("Windows, light, 12 points") << u"Windows"_s << false << 12.0 << false;
+    QTest::newRow("Windows, dark, 12 points") << u"Windows"_s << true << 12.0 << true;
+    QTest::newRow("Fusion, dark, 12 points") << u"Fusion"_s << true << 12.0 << true;
+    QTest::newRow("Windows, light, 6 points") << u"Windows"_s << false << 6.0 << true;
+}
+
+// Dark palettes get the edges that stand out; light ones keep their style's, unless its option
+// circle is taller than the buttons, which are a line of text high.
+void TestVisibleControlsStyle::neededOnDarkPalettesAndLargeCircles()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QFETCH(qreal, points);
+    QFETCH(bool, needed);
+
+    const std::unique_ptr<QStyle> desktopStyle(QStyleFactory::create(style));
+    QVERIFY(desktopStyle);
+    QFont font(u"DejaVu Sans"_s);
+    font.setPointSizeF(points);
+    const QPalette light = desktopStyle->standardPalette();
+    QCOMPARE(
+        VisibleControlsStyle::isNeeded(dark ? darkPalette(light) : light, desktopStyle.get(), font),
+        needed);
 }
 
 QTEST_MAIN(TestVisibleControlsStyle)

@@ -65,15 +65,18 @@ VisibleControlsStyle::VisibleControlsStyle(QStyle *desktopStyle) : QProxyStyle(d
 // On dark and high-contrast palettes, and wherever the style's option circle is taller than a
 // line of text, as the buttons are (adwaita-qt's 22 pixels in a 17-pixel button): whether it fits
 // is known only as a button is drawn, and where it fits on a light palette the wrapped style draws
-// alone. Elsewhere (Fusion, Windows) nothing to wrap, and start-up is spared making a second style.
+// alone. Elsewhere (Fusion and Windows at most sizes) start-up is spared making a second style.
+bool VisibleControlsStyle::isNeeded(const QPalette &palette, const QStyle *style, const QFont &font)
+{
+    return needsVisibleEdges(palette, style) ||
+           style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight) > QFontMetrics(font).height();
+}
+
 void VisibleControlsStyle::installWhereNeeded()
 {
     QStyle *current = QApplication::style();
-    if (qobject_cast<VisibleControlsStyle *>(current))
-        return;
-    const bool circleMayNotFit = current->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight) >
-                                 QFontMetrics(QApplication::font()).height();
-    if (!circleMayNotFit && !needsVisibleEdges(QApplication::palette(), current))
+    if (qobject_cast<VisibleControlsStyle *>(current) ||
+        !isNeeded(QApplication::palette(), current, QApplication::font()))
         return;
     // A style of its own to wrap: the application's is deleted as it is replaced.
     if (QStyle *desktopStyle = QStyleFactory::create(current->name()))

@@ -16,7 +16,11 @@ class VisibleControlsStyle : public QProxyStyle
 public:
     explicit VisibleControlsStyle(QStyle *desktopStyle);
 
-    // Wraps the application's style, once. Call before the first window is made.
+    // Whether `style` needs wrapping for `palette` and text in `font`: a dark or high-contrast
+    // palette, or an option circle taller than a line of the text, as the buttons are.
+    static bool isNeeded(const QPalette &palette, const QStyle *style, const QFont &font);
+    // Wraps the application's style where it is needed, once. Call before the first window is
+    // made.
     static void installWhereNeeded();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
