@@ -40,8 +40,7 @@ void TestNumberWords::degrees_data()
     row("twenty-one", u"21"_s, u"двадцать один градус"_s);
     row("hundred and eleven", u"111"_s, u"сто одиннадцать градусов"_s);
     row("212", u"212"_s, u"двести двенадцать градусов"_s);
-    row("-40 with a hyphen", u"-40"_s, u"минус сорок градусов"_s);
-    row("-40 with a minus sign", u"\u221240"_s, u"минус сорок градусов"_s);
+    row("-40", u"-40"_s, u"минус сорок градусов"_s);
     row("97,88", u"97,88"_s, u"девяносто семь целых восемьдесят восемь сотых градуса"_s);
     row("36,6", u"36,6"_s, u"тридцать шесть целых шесть десятых градуса"_s);
     row("one tenth", u"0,1"_s, u"ноль целых одна десятая градуса"_s);
@@ -85,6 +84,8 @@ void TestNumberWords::degrees()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
+    // Only texts a result can show: the words are made for those alone.
+    QVERIFY2(NumberText(ReadNumber(shown)) == shown, "not a text NumberText writes");
     QCOMPARE(SpokenQuantity(shown, Degrees), spoken);
 }
 
@@ -137,7 +138,8 @@ void TestNumberWords::noNumberIsNotSaid()
 }
 
 // Whatever a result shows, the voice is handed words alone: a digit, a sign or a Latin letter
-// left over is what speech engines read as another number.
+// left over is what speech engines read as another number. Results are written to within their
+// rounding error, so half the texts are, with bounds from exact to a few digits.
 void TestNumberWords::everyShownNumberIsSaidInWords()
 {
     const QRegularExpression wordsOnly(u"^[а-яё ]+$"_s);
@@ -145,7 +147,9 @@ void TestNumberWords::everyShownNumberIsSaidInWords()
     for (int i = 0; i < 20000; ++i) {
         const double value = i % 2 ? std::bit_cast<double>(random.generate64())
                                    : (random.generateDouble() - 0.5) * std::pow(10.0, i % 40 - 20);
-        const QString shown = NumberText(value);
+        const QString shown = i % 4 < 2
+                                  ? NumberText(value)
+                                  : NumberText(value, std::abs(value) * std::pow(10.0, -(i % 16)));
         const QString spoken = SpokenQuantity(shown, Degrees);
         if (std::isnan(value)) {
             QCOMPARE(spoken, QString());
