@@ -122,6 +122,10 @@ bool roundForTheEar(Written &number)
         if (carried.size() > fraction.size()) { // 9,996 → 10
             number.integer = plusOne(number.integer);
             fraction = carried.sliced(1);
+            if (number.exponent != 0 && number.integer == u"10") { // 9,996e-05 → 1e-04
+                number.integer = QStringLiteral("1");
+                ++number.exponent;
+            }
         } else {
             fraction = carried;
         }

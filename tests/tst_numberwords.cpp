@@ -73,6 +73,12 @@ void TestNumberWords::degrees_data()
     row("mantissa rounded", u"1,79769313486232e+308"_s,
         u"примерно одна целая восемь десятых умножить на десять в триста восьмой степени "
         u"градусов"_s);
+    row("mantissa rounded up to ten, a negative power", u"9,9999999e-05"_s,
+        u"примерно десять в минус четвёртой степени градуса"_s);
+    row("mantissa rounded up to ten, a positive power", u"9,99999e+21"_s,
+        u"примерно десять в двадцать второй степени градусов"_s);
+    row("mantissa rounded up to ten, a power of three digits", u"-9,99996e+99"_s,
+        u"примерно минус десять в сотой степени градусов"_s);
     row("the smallest", u"4,94065645841247e-324"_s,
         u"примерно четыре целых девяносто четыре сотых умножить на десять в минус триста "
         u"двадцать четвёртой степени градуса"_s);
