@@ -34,9 +34,9 @@ void TestNumberWords::degrees_data()
     };
     row("zero", u"0"_s, u"ноль градусов"_s);
     row("one", u"1"_s, u"один градус"_s);
-    row("two to four take градуса", u"3"_s, u"три градуса"_s);
+    row("two to four take градуса", u"2"_s, u"два градуса"_s);
     row("five on take градусов", u"5"_s, u"пять градусов"_s);
-    row("eleven to fourteen take градусов", u"12"_s, u"двенадцать градусов"_s);
+    row("eleven to fourteen take градусов", u"11"_s, u"одиннадцать градусов"_s);
     row("twenty-one", u"21"_s, u"двадцать один градус"_s);
     row("hundred and eleven", u"111"_s, u"сто одиннадцать градусов"_s);
     row("212", u"212"_s, u"двести двенадцать градусов"_s);
@@ -102,17 +102,38 @@ void TestNumberWords::clockUnits_data()
     QTest::addColumn<QString>("spoken");
 
     enum { H, M, S };
-    QTest::newRow("six and a half hours")
-        << u"6,5"_s << int(H) << u"шесть целых пять десятых часа"_s;
-    QTest::newRow("one hour") << u"1"_s << int(H) << u"один час"_s;
-    QTest::newRow("hours with a zero") << u"09"_s << int(H) << u"девять часов"_s;
-    QTest::newRow("midnight") << u"00"_s << int(H) << u"ноль часов"_s;
-    QTest::newRow("twenty-two hours") << u"22"_s << int(H) << u"двадцать два часа"_s;
-    QTest::newRow("one minute, feminine") << u"01"_s << int(M) << u"одна минута"_s;
-    QTest::newRow("twenty-two minutes, feminine") << u"22"_s << int(M) << u"двадцать две минуты"_s;
-    QTest::newRow("eleven minutes") << u"11"_s << int(M) << u"одиннадцать минут"_s;
-    QTest::newRow("fifty-one seconds") << u"51"_s << int(S) << u"пятьдесят одна секунда"_s;
-    QTest::newRow("seven seconds") << u"07"_s << int(S) << u"семь секунд"_s;
+    struct Row
+    {
+        const char *name;
+        QString shown;
+        int unit;
+        QString spoken;
+    };
+    // Each unit after 1, 2, 5, 11 and 21: the three forms, the teens and a last 1 past them.
+    const Row rows[] = {
+        {"six and a half hours", u"6,5"_s, H, u"шесть целых пять десятых часа"_s},
+        {"midnight", u"00"_s, H, u"ноль часов"_s},
+        {"1 hour", u"01"_s, H, u"один час"_s},
+        {"2 hours", u"02"_s, H, u"два часа"_s},
+        {"5 hours", u"05"_s, H, u"пять часов"_s},
+        {"11 hours", u"11"_s, H, u"одиннадцать часов"_s},
+        {"21 hours", u"21"_s, H, u"двадцать один час"_s},
+        {"22 hours", u"22"_s, H, u"двадцать два часа"_s},
+        {"1 minute, feminine", u"01"_s, M, u"одна минута"_s},
+        {"2 minutes, feminine", u"02"_s, M, u"две минуты"_s},
+        {"5 minutes", u"05"_s, M, u"пять минут"_s},
+        {"11 minutes", u"11"_s, M, u"одиннадцать минут"_s},
+        {"21 minutes", u"21"_s, M, u"двадцать одна минута"_s},
+        {"22 minutes, feminine", u"22"_s, M, u"двадцать две минуты"_s},
+        {"1 second, feminine", u"01"_s, S, u"одна секунда"_s},
+        {"2 seconds, feminine", u"02"_s, S, u"две секунды"_s},
+        {"5 seconds", u"05"_s, S, u"пять секунд"_s},
+        {"11 seconds", u"11"_s, S, u"одиннадцать секунд"_s},
+        {"14 seconds", u"14"_s, S, u"четырнадцать секунд"_s},
+        {"51 seconds", u"51"_s, S, u"пятьдесят одна секунда"_s},
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << row.shown << row.unit << row.spoken;
 }
 
 void TestNumberWords::clockUnits()
