@@ -34,9 +34,11 @@ void TestNumberWords::degrees_data()
     };
     row("zero", u"0"_s, u"ноль градусов"_s);
     row("one", u"1"_s, u"один градус"_s);
-    row("two to four take градуса", u"2"_s, u"два градуса"_s);
+    row("two", u"2"_s, u"два градуса"_s);
+    row("two to four take градуса", u"3"_s, u"три градуса"_s);
     row("five on take градусов", u"5"_s, u"пять градусов"_s);
-    row("eleven to fourteen take градусов", u"11"_s, u"одиннадцать градусов"_s);
+    row("eleven", u"11"_s, u"одиннадцать градусов"_s);
+    row("eleven to fourteen take градусов", u"12"_s, u"двенадцать градусов"_s);
     row("twenty-one", u"21"_s, u"двадцать один градус"_s);
     row("hundred and eleven", u"111"_s, u"сто одиннадцать градусов"_s);
     row("212", u"212"_s, u"двести двенадцать градусов"_s);
@@ -113,9 +115,11 @@ void TestNumberWords::clockUnits_data()
     const Row rows[] = {
         {"six and a half hours", u"6,5"_s, H, u"шесть целых пять десятых часа"_s},
         {"midnight", u"00"_s, H, u"ноль часов"_s},
+        {"one hour", u"1"_s, H, u"один час"_s},
         {"1 hour", u"01"_s, H, u"один час"_s},
         {"2 hours", u"02"_s, H, u"два часа"_s},
         {"5 hours", u"05"_s, H, u"пять часов"_s},
+        {"hours with a zero", u"09"_s, H, u"девять часов"_s},
         {"11 hours", u"11"_s, H, u"одиннадцать часов"_s},
         {"21 hours", u"21"_s, H, u"двадцать один час"_s},
         {"22 hours", u"22"_s, H, u"двадцать два часа"_s},
@@ -128,6 +132,7 @@ void TestNumberWords::clockUnits_data()
         {"1 second, feminine", u"01"_s, S, u"одна секунда"_s},
         {"2 seconds, feminine", u"02"_s, S, u"две секунды"_s},
         {"5 seconds", u"05"_s, S, u"пять секунд"_s},
+        {"seven seconds", u"07"_s, S, u"семь секунд"_s},
         {"11 seconds", u"11"_s, S, u"одиннадцать секунд"_s},
         {"14 seconds", u"14"_s, S, u"четырнадцать секунд"_s},
         {"51 seconds", u"51"_s, S, u"пятьдесят одна секунда"_s},
