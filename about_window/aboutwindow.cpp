@@ -104,10 +104,7 @@ void AboutWindow::createControls()
     // counting.
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, &AboutWindow::okClicked);
-    // Orca reads out a dialog's text each time it becomes active, 16 s of it at every F1. Once
-    // heard, the text is tied to the window it is about, and a screen reader reads no text that
-    // is tied to something: shown again, the window is named and its button said. Loaded afresh
-    // after its close box, it is read once more.
+    // Once heard, the texts are tied to the window, so that it is not read out whole at every F1.
     connect(this, &QDialog::finished, this, [this, credit, disclaimer] {
         credit->setBuddy(this);
         disclaimer->setBuddy(this);

@@ -35,9 +35,7 @@ void AddressBox::widenToShowAddress(int widest)
         resize(std::min(needed, widest), height());
 }
 
-// Tab selects the whole address, as in any line edit, but only once the box has the focus: a
-// QLineEdit selects while it takes the focus, before Qt tells a screen reader where the focus
-// went, and Orca then reads the selected address on its own and the box with it again.
+// Tab selects the whole address only once the box has the focus, so that it is heard once.
 void AddressBox::focusInEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();

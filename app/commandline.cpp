@@ -13,10 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-// Not shorter on purpose: most of its length is what it says (the help, and the message for a
-// missing graphical session in Russian and English with what was looked at), and each routine
-// gives one answer that tests/cli or tests/wayland checks. Folding them together would save a
-// few lines and lose the names that say which answer is which.
+// One routine for each answer on the terminal, each checked by tests/cli or tests/wayland.
 
 namespace {
 

@@ -5,12 +5,7 @@
 
 #include <functional>
 
-// The About window's clock. It keeps no number of its own: its state is the three texts it shows,
-// read from the time of day once and then counted on by one second a tick.
-// Kept as texts rather than a QTime: the labels are then the window's only copy of the time, so
-// what the clock counts on from is always what it shows, and each carry stays a line of its own
-// that the tests pin. A tick reads and writes three short texts once a second, which costs
-// nothing anyone feels.
+// The About window's clock, kept as the three texts it shows so that it counts on from them.
 struct ClockFace
 {
     QString hours;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cstdlib>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -12,9 +14,19 @@ namespace {
 constexpr qsizetype ExactFractionDigits = 3;
 constexpr qsizetype RoundedSignificantDigits = 2;
 
-enum class Gender { Masculine, Feminine };
-
 enum class Form { One, Few, Many };
+
+// The names of the powers of a thousand up to the 15 digits NumberText writes: thousands are
+// feminine («две тысячи»), the larger ones masculine.
+constexpr NounForms Thousands[] = {
+    {u"тысяча", u"тысячи", u"тысяч", Gender::Feminine},
+    {u"миллион", u"миллиона", u"миллионов"},
+    {u"миллиард", u"миллиарда", u"миллиардов"},
+    {u"триллион", u"триллиона", u"триллионов"},
+};
+
+// Up to the five places of a fraction rounded for the ear (0,00012).
+constexpr QStringView Denominators[] = {u"десят", u"сот", u"тысячн", u"десятитысячн", u"стотысячн"};
 
 // The number as NumberText writes it, taken apart.
 struct Written
@@ -23,9 +35,7 @@ struct Written
     bool infinite = false;
     QString integer;  // digits, no leading zeros but "0"
     QString fraction; // digits, no trailing zeros
-    bool hasExponent = false;
-    bool negativeExponent = false;
-    QString exponent; // digits, no leading zeros
+    int exponent = 0; // the power of ten after the mantissa
 };
 
 bool isDigits(QStringView text)
@@ -50,27 +60,21 @@ QString withoutLeadingZeros(QStringView digits)
 std::optional<Written> taken(QStringView text)
 {
     Written number;
-    text = text.trimmed();
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'\u2212' || text[0] == u'+')) {
-        number.negative = text[0] != u'+';
+    if (text.startsWith(u'-')) {
+        number.negative = true;
         text = text.sliced(1);
     }
     if (text == u"\u221E") {
         number.infinite = true;
         return number;
     }
-    const qsizetype e = text.indexOf(u'e', 0, Qt::CaseInsensitive);
+    const qsizetype e = text.indexOf(u'e');
     if (e >= 0) {
-        QStringView exponent = text.sliced(e + 1);
-        text = text.first(e);
-        if (!exponent.isEmpty() && (exponent[0] == u'+' || exponent[0] == u'-')) {
-            number.negativeExponent = exponent[0] == u'-';
-            exponent = exponent.sliced(1);
-        }
-        if (!isDigits(exponent))
+        bool ok = false;
+        number.exponent = text.sliced(e + 1).toInt(&ok);
+        if (!ok)
             return std::nullopt;
-        number.hasExponent = true;
-        number.exponent = withoutLeadingZeros(exponent);
+        text = text.first(e);
     }
     const qsizetype comma = text.indexOf(u',');
     const QStringView integer = comma < 0 ? text : text.first(comma);
@@ -118,6 +122,10 @@ bool roundForTheEar(Written &number)
         if (carried.size() > fraction.size()) { // 9,996 → 10
             number.integer = plusOne(number.integer);
             fraction = carried.sliced(1);
+            if (number.exponent != 0 && number.integer == u"10") { // 9,996e-05 → 1e-04
+                number.integer = QStringLiteral("1");
+                ++number.exponent;
+            }
         } else {
             fraction = carried;
         }
@@ -188,34 +196,13 @@ QStringList hundreds(int value, Gender gender)
     return words;
 }
 
-// A whole number of any length NumberText writes (up to 15 digits, exponents up to 324), in
-// words agreeing with a noun of `gender`: «двадцать одна целая», «двадцать один градус».
+// A whole number of up to the 15 digits NumberText writes, in words agreeing with a noun of
+// `gender`: «двадцать одна целая», «двадцать один градус».
 QString cardinal(QStringView digits, Gender gender)
 {
-    struct Scale
-    {
-        Gender gender;
-        NounForms forms;
-    };
-    // Thousands are feminine («две тысячи»), the larger ones masculine.
-    static const Scale Scales[] = {
-        {Gender::Feminine, {u"тысяча", u"тысячи", u"тысяч"}},
-        {Gender::Masculine, {u"миллион", u"миллиона", u"миллионов"}},
-        {Gender::Masculine, {u"миллиард", u"миллиарда", u"миллиардов"}},
-        {Gender::Masculine, {u"триллион", u"триллиона", u"триллионов"}},
-        {Gender::Masculine, {u"квадриллион", u"квадриллиона", u"квадриллионов"}},
-        {Gender::Masculine, {u"квинтиллион", u"квинтиллиона", u"квинтиллионов"}},
-    };
     const QString whole = withoutLeadingZeros(digits);
     if (whole == u"0")
         return QStringLiteral("ноль");
-    if (whole.size() > 3 * qsizetype(std::size(Scales) + 1)) { // past any name: digit by digit
-        QStringList words;
-        for (QChar digit : whole)
-            words.append(digit == u'0' ? QStringLiteral("ноль")
-                                       : hundreds(digit.digitValue(), gender).join(u' '));
-        return words.join(u' ');
-    }
     QStringList words;
     const qsizetype groups = (whole.size() + 2) / 3;
     for (qsizetype group = groups - 1; group >= 0; --group) {
@@ -229,9 +216,9 @@ QString cardinal(QStringView digits, Gender gender)
             words += hundreds(value, gender);
             continue;
         }
-        const Scale &scale = Scales[group - 1];
-        words += hundreds(value, scale.gender);
-        words.append(formOf(scale.forms, formAfter(three)).toString());
+        const NounForms &thousands = Thousands[group - 1];
+        words += hundreds(value, thousands.gender);
+        words.append(formOf(thousands, formAfter(three)).toString());
     }
     return words.join(u' ');
 }
@@ -242,28 +229,19 @@ QString decimal(const Written &number, Gender gender)
 {
     if (number.fraction.isEmpty())
         return cardinal(number.integer, gender);
-    static constexpr QStringView Denominators[] = {u"десят",          u"сот",         u"тысячн",
-                                                   u"десятитысячн",   u"стотысячн",   u"миллионн",
-                                                   u"десятимиллионн", u"стомиллионн", u"миллиардн"};
     const qsizetype places = number.fraction.size();
     QStringList words{
         cardinal(number.integer, Gender::Feminine),
         QStringView(formAfter(number.integer) == Form::One ? u"целая" : u"целых").toString(),
         cardinal(number.fraction, Gender::Feminine)};
-    if (places > qsizetype(std::size(Denominators))) { // never from NumberText after rounding
-        words.append(QStringLiteral("на десять в степени"));
-        words.append(cardinal(QString::number(places), gender));
-    } else {
-        words.append(
-            Denominators[places - 1].toString() +
-            QStringView(formAfter(number.fraction) == Form::One ? u"ая" : u"ых").toString());
-    }
+    words.append(Denominators[places - 1].toString() +
+                 QStringView(formAfter(number.fraction) == Form::One ? u"ая" : u"ых").toString());
     return words.join(u' ');
 }
 
 // «двадцать первой» of «в двадцать первой степени»: the cardinal with its last word made an
-// ordinal, feminine, in the prepositional case.
-QString ordinalOfPower(QStringView digits)
+// ordinal, feminine, in the prepositional case; NumberText's powers reach 324.
+QString ordinalOfPower(int power)
 {
     static const std::pair<QStringView, QStringView> Ordinals[] = {
         {u"один", u"первой"},
@@ -296,14 +274,8 @@ QString ordinalOfPower(QStringView digits)
         {u"сто", u"сотой"},
         {u"двести", u"двухсотой"},
         {u"триста", u"трёхсотой"},
-        {u"четыреста", u"четырёхсотой"},
-        {u"пятьсот", u"пятисотой"},
-        {u"шестьсот", u"шестисотой"},
-        {u"семьсот", u"семисотой"},
-        {u"восемьсот", u"восьмисотой"},
-        {u"девятьсот", u"девятисотой"},
     };
-    QStringList words = cardinal(digits, Gender::Masculine).split(u' ');
+    QStringList words = cardinal(QString::number(power), Gender::Masculine).split(u' ');
     for (const auto &[cardinalWord, ordinalWord] : Ordinals) {
         if (words.back() == cardinalWord) {
             words.back() = ordinalWord.toString();
@@ -328,30 +300,31 @@ QString SpokenQuantity(QStringView shown, const NounForms &noun)
         words.append(noun.many.toString());
         return words.join(u' ');
     }
-    // «Примерно» rather than «около»: it leaves the numerals as they are, where «около» asks for
-    // every one of them in the genitive («около тридцати семи целых…»), which a listener has to
-    // take apart again.
-    if (roundForTheEar(*number))
+    const bool rounded = roundForTheEar(*number);
+    if (number->integer.size() > 3 * qsizetype(std::size(Thousands) + 1) ||
+        number->fraction.size() > qsizetype(std::size(Denominators)))
+        return {}; // no text NumberText writes
+    // «Примерно», not «около», which would put every numeral after it in the genitive.
+    if (rounded)
         words.append(QStringLiteral("примерно"));
     if (number->negative)
         words.append(QStringLiteral("минус"));
 
-    const Gender gender = noun.feminine ? Gender::Feminine : Gender::Masculine;
     Form form = number->fraction.isEmpty() ? formAfter(number->integer) : Form::Few;
-    if (number->hasExponent && number->exponent != u"0") {
+    if (number->exponent != 0) {
         // «Десять в двадцать первой степени», as Russian schools read a power; a mantissa of one
         // unsaid.
         if (number->integer != u"1" || !number->fraction.isEmpty())
-            words.append(decimal(*number, gender) + QStringLiteral(" умножить на"));
+            words.append(decimal(*number, noun.gender) + QStringLiteral(" умножить на"));
         words.append(QStringLiteral("десять в"));
-        if (number->negativeExponent)
+        if (number->exponent < 0)
             words.append(QStringLiteral("минус"));
-        words.append(ordinalOfPower(number->exponent));
+        words.append(ordinalOfPower(std::abs(number->exponent)));
         words.append(QStringLiteral("степени"));
         // A power above 15 is a whole number ending in zeros; a power below, a fraction.
-        form = number->negativeExponent ? Form::Few : Form::Many;
+        form = number->exponent < 0 ? Form::Few : Form::Many;
     } else {
-        words.append(decimal(*number, gender));
+        words.append(decimal(*number, noun.gender));
     }
     words.append(formOf(noun, form).toString());
     return words.join(u' ');

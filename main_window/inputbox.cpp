@@ -14,9 +14,7 @@ namespace {
 // smaller pastes stays small.
 constexpr qsizetype LargePaste = 4096;
 
-// Qt counts the blanks at the end of a wrapped line in 16 bits. Where a line ends in more blanks
-// than that, it starts the next line inside them, and Qt 6.8 then made lines without end: a
-// pasted megabyte of blanks froze the window.
+// Qt counts a line's trailing blanks in 16 bits: past that, Qt 6.8 lays out lines without end.
 constexpr qsizetype MostTrailingBlanks = 0xffff;
 
 bool hasRunOfBlanksLongerThan(QStringView text, qsizetype limit)
@@ -44,8 +42,7 @@ bool bringsText(const QMimeData *source)
 
 InputBox::InputBox(QWidget *parent) : QPlainTextEdit(parent)
 {
-    // Qt's default wrap looks for a word boundary before breaking anywhere, which is quadratic
-    // in the length of a word: a pasted megabyte of digits took minutes. Numbers have no words.
+    // Qt's default wrap is quadratic in the length of a word, and numbers have no words.
     setWordWrapMode(QTextOption::WrapAnywhere);
     // Told before the document lays the change out, so that it lays it out with the right wrap.
     connect(document(), &QTextDocument::contentsChange, this, &InputBox::fitWrapToText);
@@ -124,11 +121,7 @@ void InputBox::insertFromMimeData(const QMimeData *source)
     // many blanks for a line is unwrapped first.
     if (hasRunOfBlanksLongerThan(source->text(), MostTrailingBlanks))
         setWordWrapMode(QTextOption::NoWrap);
-    // The document keeps every text an edit removed or inserted, for as long as its undo history
-    // could want it, and only while the history is off does it give that memory back: pasting a
-    // megabyte over a megabyte grew the program by 2 MB each time, for good. A large paste is
-    // made with the history off, which also forgets the edits before it; typed edits and small
-    // pastes still undo.
+    // Off for a large paste, which the undo history would otherwise keep for good; small ones undo.
     document()->setUndoRedoEnabled(false);
     QPlainTextEdit::insertFromMimeData(source);
     document()->setUndoRedoEnabled(true);

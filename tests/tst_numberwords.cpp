@@ -34,14 +34,15 @@ void TestNumberWords::degrees_data()
     };
     row("zero", u"0"_s, u"ноль градусов"_s);
     row("one", u"1"_s, u"один градус"_s);
+    row("two", u"2"_s, u"два градуса"_s);
     row("two to four take градуса", u"3"_s, u"три градуса"_s);
     row("five on take градусов", u"5"_s, u"пять градусов"_s);
+    row("eleven", u"11"_s, u"одиннадцать градусов"_s);
     row("eleven to fourteen take градусов", u"12"_s, u"двенадцать градусов"_s);
     row("twenty-one", u"21"_s, u"двадцать один градус"_s);
     row("hundred and eleven", u"111"_s, u"сто одиннадцать градусов"_s);
     row("212", u"212"_s, u"двести двенадцать градусов"_s);
-    row("-40 with a hyphen", u"-40"_s, u"минус сорок градусов"_s);
-    row("-40 with a minus sign", u"\u221240"_s, u"минус сорок градусов"_s);
+    row("-40", u"-40"_s, u"минус сорок градусов"_s);
     row("97,88", u"97,88"_s, u"девяносто семь целых восемьдесят восемь сотых градуса"_s);
     row("36,6", u"36,6"_s, u"тридцать шесть целых шесть десятых градуса"_s);
     row("one tenth", u"0,1"_s, u"ноль целых одна десятая градуса"_s);
@@ -74,6 +75,12 @@ void TestNumberWords::degrees_data()
     row("mantissa rounded", u"1,79769313486232e+308"_s,
         u"примерно одна целая восемь десятых умножить на десять в триста восьмой степени "
         u"градусов"_s);
+    row("mantissa rounded up to ten, a negative power", u"9,9999999e-05"_s,
+        u"примерно десять в минус четвёртой степени градуса"_s);
+    row("mantissa rounded up to ten, a positive power", u"9,99999e+21"_s,
+        u"примерно десять в двадцать второй степени градусов"_s);
+    row("mantissa rounded up to ten, a power of three digits", u"-9,99996e+99"_s,
+        u"примерно минус десять в сотой степени градусов"_s);
     row("the smallest", u"4,94065645841247e-324"_s,
         u"примерно четыре целых девяносто четыре сотых умножить на десять в минус триста "
         u"двадцать четвёртой степени градуса"_s);
@@ -85,6 +92,8 @@ void TestNumberWords::degrees()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
+    // Only texts a result can show: the words are made for those alone.
+    QVERIFY2(NumberText(ReadNumber(shown)) == shown, "not a text NumberText writes");
     QCOMPARE(SpokenQuantity(shown, Degrees), spoken);
 }
 
@@ -95,17 +104,41 @@ void TestNumberWords::clockUnits_data()
     QTest::addColumn<QString>("spoken");
 
     enum { H, M, S };
-    QTest::newRow("six and a half hours")
-        << u"6,5"_s << int(H) << u"шесть целых пять десятых часа"_s;
-    QTest::newRow("one hour") << u"1"_s << int(H) << u"один час"_s;
-    QTest::newRow("hours with a zero") << u"09"_s << int(H) << u"девять часов"_s;
-    QTest::newRow("midnight") << u"00"_s << int(H) << u"ноль часов"_s;
-    QTest::newRow("twenty-two hours") << u"22"_s << int(H) << u"двадцать два часа"_s;
-    QTest::newRow("one minute, feminine") << u"01"_s << int(M) << u"одна минута"_s;
-    QTest::newRow("twenty-two minutes, feminine") << u"22"_s << int(M) << u"двадцать две минуты"_s;
-    QTest::newRow("eleven minutes") << u"11"_s << int(M) << u"одиннадцать минут"_s;
-    QTest::newRow("fifty-one seconds") << u"51"_s << int(S) << u"пятьдесят одна секунда"_s;
-    QTest::newRow("seven seconds") << u"07"_s << int(S) << u"семь секунд"_s;
+    struct Row
+    {
+        const char *name;
+        QString shown;
+        int unit;
+        QString spoken;
+    };
+    // Each unit after 1, 2, 5, 11 and 21: the three forms, the teens and a last 1 past them.
+    const Row rows[] = {
+        {"six and a half hours", u"6,5"_s, H, u"шесть целых пять десятых часа"_s},
+        {"midnight", u"00"_s, H, u"ноль часов"_s},
+        {"one hour", u"1"_s, H, u"один час"_s},
+        {"1 hour", u"01"_s, H, u"один час"_s},
+        {"2 hours", u"02"_s, H, u"два часа"_s},
+        {"5 hours", u"05"_s, H, u"пять часов"_s},
+        {"hours with a zero", u"09"_s, H, u"девять часов"_s},
+        {"11 hours", u"11"_s, H, u"одиннадцать часов"_s},
+        {"21 hours", u"21"_s, H, u"двадцать один час"_s},
+        {"22 hours", u"22"_s, H, u"двадцать два часа"_s},
+        {"1 minute, feminine", u"01"_s, M, u"одна минута"_s},
+        {"2 minutes, feminine", u"02"_s, M, u"две минуты"_s},
+        {"5 minutes", u"05"_s, M, u"пять минут"_s},
+        {"11 minutes", u"11"_s, M, u"одиннадцать минут"_s},
+        {"21 minutes", u"21"_s, M, u"двадцать одна минута"_s},
+        {"22 minutes, feminine", u"22"_s, M, u"двадцать две минуты"_s},
+        {"1 second, feminine", u"01"_s, S, u"одна секунда"_s},
+        {"2 seconds, feminine", u"02"_s, S, u"две секунды"_s},
+        {"5 seconds", u"05"_s, S, u"пять секунд"_s},
+        {"seven seconds", u"07"_s, S, u"семь секунд"_s},
+        {"11 seconds", u"11"_s, S, u"одиннадцать секунд"_s},
+        {"14 seconds", u"14"_s, S, u"четырнадцать секунд"_s},
+        {"51 seconds", u"51"_s, S, u"пятьдесят одна секунда"_s},
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << row.shown << row.unit << row.spoken;
 }
 
 void TestNumberWords::clockUnits()
@@ -137,7 +170,8 @@ void TestNumberWords::noNumberIsNotSaid()
 }
 
 // Whatever a result shows, the voice is handed words alone: a digit, a sign or a Latin letter
-// left over is what speech engines read as another number.
+// left over is what speech engines read as another number. Results are written to within their
+// rounding error, so half the texts are, with bounds from exact to a few digits.
 void TestNumberWords::everyShownNumberIsSaidInWords()
 {
     const QRegularExpression wordsOnly(u"^[а-яё ]+$"_s);
@@ -145,7 +179,9 @@ void TestNumberWords::everyShownNumberIsSaidInWords()
     for (int i = 0; i < 20000; ++i) {
         const double value = i % 2 ? std::bit_cast<double>(random.generate64())
                                    : (random.generateDouble() - 0.5) * std::pow(10.0, i % 40 - 20);
-        const QString shown = NumberText(value);
+        const QString shown = i % 4 < 2
+                                  ? NumberText(value)
+                                  : NumberText(value, std::abs(value) * std::pow(10.0, -(i % 16)));
         const QString spoken = SpokenQuantity(shown, Degrees);
         if (std::isnan(value)) {
             QCOMPARE(spoken, QString());

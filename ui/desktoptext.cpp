@@ -26,7 +26,7 @@ QSizeF textUnit(const QFont &font)
 
 // What a window needs beyond its client area, in logical pixels, for text of this line height:
 // its menu bar, a line and its margins, and a title bar and borders, which window managers draw
-// a line high or less at large text (20 to 37 pixels at 20 points under icewm, xfwm4 and mutter).
+// a line high or less at large text.
 QSize frameAllowance(qreal lineHeight)
 {
     return {16, qCeil(2 * lineHeight) + 16};

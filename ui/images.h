@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <iterator>
 
-// The program's icon for window frames and task switchers. Only the small renderings: the window
-// system is sent every size the icon has, and decoding the 256-pixel one cost the main window
-// about 4 ms of its start-up.
+// The program's icon for window frames and task switchers: only the small renderings, since every
+// size it has is decoded at start-up.
 inline QIcon programIcon()
 {
     QIcon icon;
