@@ -14,7 +14,9 @@ if [ -z "${KALORIKON_X11_SESSION:-}" ]; then
     # ~/.cache/at-spi/bus, one path for every run of the user, and the first run to end took it
     # from the others. No user's settings change what the tests see either.
     session=$(mktemp -d -t kalorikon-session.XXXXXX)
-    trap 'rm -rf "$session"' EXIT
+    # What the session bus started (xfconfd) can still be writing there a moment after the end:
+    # once more after a second, then left to the system's cleaning of /tmp, not a failed test.
+    trap 'rm -rf "$session" 2>/dev/null || { sleep 1; rm -rf "$session" 2>/dev/null; } || true' EXIT
     mkdir -m 700 "$session/runtime"
     mkdir "$session/home"
     export HOME=$session/home XDG_RUNTIME_DIR=$session/runtime
