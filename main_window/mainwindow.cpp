@@ -9,6 +9,7 @@
 #include "core/routes.h"
 #include "main_window/inputbox.h"
 #include "main_window/mainwindowlayout.h"
+#include "main_window/resultfont.h"
 #include "ui/desktoptext.h"
 #include "ui/texts.h"
 
@@ -182,24 +183,14 @@ void MainWindow::calculate()
     showResult(RouteBetween(*from, *to)(input->toPlainText()), *to);
 }
 
-// The result keeps its 18-point type while it fits the label; a longer one is set smaller rather
-// than cut off, since a cut number reads as a different number. A screen reader says it at once,
-// with its scale, where the user is: every time, since pressing again asks again.
+// The result keeps its 18-point type while it fits the label, a longer one smaller. A screen
+// reader says it at once, with its scale, where the user is: every time, since pressing again
+// asks again.
 void MainWindow::showResult(const QString &text, Scale scale)
 {
-    const qreal largest = ResultPointSize * desktopText.scale;
-    const qreal smallest = SmallestResultPointSize * desktopText.scale;
-    QFont font = resultLabel->font();
-    font.setPointSizeF(largest);
-    const int room = resultLabel->contentsRect().width();
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    if (width > room) {
-        // Proportional first; hinting can still leave it a little wide, so step down after.
-        qreal size = std::max(smallest, largest * room / width);
-        font.setPointSizeF(size);
-        while (size > smallest && QFontMetrics(font).horizontalAdvance(text) > room)
-            font.setPointSizeF(size = std::max(smallest, size - 0.5));
-    }
+    const QFont font = resultFont(resultLabel->font(), text, resultLabel->contentsRect().width(),
+                                  ResultPointSize * desktopText.scale,
+                                  SmallestResultPointSize * desktopText.scale);
     resultLabel->setFont(font);
     resultLabel->setText(text);
     const QString spoken = spokenResult(text, scale);
