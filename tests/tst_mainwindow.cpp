@@ -1,6 +1,7 @@
 #include "main_window/mainwindow.h"
 #include "support/boxanswerer.h"
 #include "support/controls.h"
+#include "support/drawnlayout.h"
 #include "support/layoutcheck.h"
 #include "support/messagerecorder.h"
 
@@ -18,29 +19,6 @@ using namespace Qt::StringLiterals;
 using enum Scale;
 
 Q_DECLARE_METATYPE(Scale)
-
-namespace {
-
-// The main window as the layout draws it, in twips. The source buttons lie in the source frame
-// and «Посчитать» beside it, in the client area: the frame's origin is the client area's, so the
-// twips are the same either way. The target buttons are numbered from the bottom up.
-const DrawnControl MainWindowDrawn[] = {
-    {"Frame2", nullptr, 0, 0, 4935, 2415, u"Исходная температура:"},
-    {"Text1", nullptr, 240, 480, 975, 735},
-    {"Command1", nullptr, 240, 1560, 1095, 615, u"Посчитать"},
-    {"Option1", "Frame2", 1920, 360, 2655, 255, u"C*"},
-    {"Option2", "Frame2", 1920, 840, 2775, 255, u"F*"},
-    {"Option3", "Frame2", 1920, 1320, 2775, 255, u"По Кельвину"},
-    {"Option4", "Frame2", 1920, 1800, 2775, 255, u"Реомюр"},
-    {"Frame1", nullptr, 0, 2640, 4935, 2295, u"В чём нужен результат"},
-    {"Option8", "Frame1", 120, 360, 2655, 255, u"C*"},
-    {"Option7", "Frame1", 120, 840, 2775, 255, u"F*"},
-    {"Option6", "Frame1", 120, 1320, 2775, 255, u"По Кельвину"},
-    {"Option5", "Frame1", 120, 1800, 2775, 255, u"Реомюр"},
-    {"Label1", "Frame1", 3000, 720, 1815, 495},
-};
-
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -94,12 +72,15 @@ private:
     // A window made afresh under `desktopFont` as the application's font, as a desktop names it,
     // or Qt's own where it is empty; the layout's scale measured on the window.
     bool remakeWindow(const QString &desktopFont, qreal points);
-    qreal layoutScale() const { return window->centralWidget()->width() / 332.0; }
+    qreal layoutScale() const
+    {
+        return window->centralWidget()->width() / qreal(MainClientDrawn.width());
+    }
     // `points` at the design's size, scaled as the layout is: to the pixel the window's width
     // was rounded to.
     bool scaledFrom(qreal size, qreal points) const
     {
-        return qAbs(size - points * layoutScale()) <= points / 332.0;
+        return qAbs(size - points * layoutScale()) <= points / MainClientDrawn.width();
     }
 
     MessageRecorder messages;
@@ -155,9 +136,7 @@ void TestMainWindow::layoutAsDrawn()
 void TestMainWindow::layoutLeavesRoomForEveryCaption()
 {
     QWidget *client = window->centralWidget();
-    QList<QWidget *> drawn;
-    for (const DrawnControl &control : MainWindowDrawn)
-        drawn.append(client->findChild<QWidget *>(QLatin1String(control.name)));
+    const QList<QWidget *> drawn = drawnWidgets(client, MainWindowDrawn);
     QVERIFY(!drawn.contains(nullptr));
     const QStringList problems = layoutProblems(client, drawn);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
@@ -182,7 +161,7 @@ void TestMainWindow::tabOrderFollowsNumbers()
 
 void TestMainWindow::fixedSizeWithoutMaximize()
 {
-    QCOMPARE(window->centralWidget()->size(), QSize(332, 340));
+    QCOMPARE(window->centralWidget()->size(), MainClientDrawn);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));

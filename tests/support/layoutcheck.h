@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/drawnlayout.h"
+
 #include <QAbstractButton>
 #include <QDebug>
 #include <QGroupBox>
@@ -13,28 +15,9 @@
 
 #include <span>
 
-// A window's controls as the layout draws them, written out in the tests apart from the table
-// the windows are built from, so that a wrong number or caption there shows; and the properties
-// any layout must have: nothing covers another control or a frame's title, each control lies in
-// its parent, and every caption fits the room its control gives it.
-
-// One control in twips, relative to the frame it is in or else to the client area.
-struct DrawnControl
-{
-    const char *name;
-    const char *frame; // the objectName of its frame; nullptr: the client area
-    int left;
-    int top;
-    int width;
-    int height;
-    const char16_t *caption = nullptr; // what it shows, where it shows a fixed text
-};
-
-// 15 twips to a pixel at 96 dots per inch; every number of both layouts is a multiple of 15.
-inline QRect drawnPixels(const DrawnControl &control)
-{
-    return QRect(control.left / 15, control.top / 15, control.width / 15, control.height / 15);
-}
+// The properties any layout must have: each control of a window as drawnlayout.h draws it,
+// nothing covers another control or a frame's title, each control lies in its parent, and every
+// caption fits the room its control gives it.
 
 inline QString captionOf(const QWidget *widget)
 {
