@@ -284,17 +284,10 @@ void TestLook::everyCaptionFits()
 void TestLook::addressAndClockFit()
 {
     QLineEdit *address = about.address;
-    QStyleOptionFrame option;
-    option.initFrom(address);
-    option.lineWidth = address->hasFrame() ? 1 : 0;
-    const QRect contents =
-        address->style()->subElementRect(QStyle::SE_LineEditContents, &option, address) -
-        address->textMargins();
-    constexpr int LineEditMargin = 2; // QLineEdit keeps 2 pixels each side of its text
     const int needed = address->fontMetrics().horizontalAdvance(address->text());
-    QVERIFY2(needed <= contents.width() - 2 * LineEditMargin,
-             qPrintable(u"the address needs %1 pixels, has %2"_s.arg(needed).arg(
-                 contents.width() - 2 * LineEditMargin)));
+    const int room = lineEditTextWidth(address);
+    QVERIFY2(needed <= room,
+             qPrintable(u"the address needs %1 pixels, has %2"_s.arg(needed).arg(room)));
 
     for (QLabel *label : {about.hours, about.minutes, about.seconds}) {
         int widest = 0;

@@ -6,10 +6,12 @@
 #include <QDebug>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -59,6 +61,22 @@ inline bool placedAsDrawn(QWidget *client, std::span<const DrawnControl> drawn)
         }
     }
     return true;
+}
+
+// QLineEdit sets its text 2 pixels in from each side of the room its style gives it
+// (QLineEditPrivate::horizontalMargin, under every style): pixels the text never gets.
+inline constexpr int LineEditTextMargin = 2;
+
+// The width a line edit's text can take without scrolling: the style's contents rectangle, less
+// the box's own text margins and QLineEdit's at each side.
+inline int lineEditTextWidth(QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? 1 : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) -
+                           box->textMargins();
+    return contents.width() - 2 * LineEditTextMargin;
 }
 
 namespace LayoutDetail {
