@@ -1,16 +1,13 @@
-#include "main_window/mainwindow.h"
 #include "support/boxanswerer.h"
-#include "support/controls.h"
 #include "support/drawnlayout.h"
 #include "support/layoutcheck.h"
-#include "support/messagerecorder.h"
+#include "support/mainwindowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -83,10 +80,11 @@ private:
         return qAbs(size - points * layoutScale()) <= points / MainClientDrawn.width();
     }
 
-    MessageRecorder messages;
-    QPointer<MainWindow> window;
+    MainWindowFixture fixture;
+    MessageRecorder &messages = fixture.messages;
+    QPointer<MainWindow> &window = fixture.window;
+    MainControls &controls = fixture.controls;
     QFont qtFont;
-    MainControls controls;
     QTranslator qtTexts;
 };
 
@@ -101,16 +99,12 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    messages = {};
-    window = new MainWindow(messages.seam());
-    window->show();
-    QVERIFY(activate(window));
-    QVERIFY(controls.find(window));
+    QVERIFY(fixture.start());
 }
 
 void TestMainWindow::cleanup()
 {
-    delete window;
+    fixture.stop();
     QApplication::setFont(qtFont);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -350,12 +344,10 @@ void TestMainWindow::longResultShrinksToFit()
 
 bool TestMainWindow::remakeWindow(const QString &desktopFont, qreal points)
 {
-    delete window;
+    fixture.stop();
     if (!desktopFont.isEmpty())
         QApplication::setFont(QFont(desktopFont, int(points)));
-    window = new MainWindow(messages.seam());
-    window->show();
-    return activate(window) && controls.find(window);
+    return fixture.start();
 }
 
 void TestMainWindow::resultNeverBelowSmallestSize_data()
