@@ -3,6 +3,7 @@
 
 #include "support/accessibleevents.h"
 #include "support/boxanswerer.h"
+#include "support/comparetext.h"
 #include "support/programfixture.h"
 #include "ui/texts.h"
 
@@ -191,9 +192,9 @@ void TestAccessibility::namesAndRoles()
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
     QVERIFY(face);
     QCOMPARE(int(face->role()), role);
-    QCOMPARE(face->text(QAccessible::Name), spoken);
-    QCOMPARE(face->text(QAccessible::Description), description);
-    QCOMPARE(face->text(QAccessible::Value), value);
+    COMPARE_TEXT(face->text(QAccessible::Name), spoken);
+    COMPARE_TEXT(face->text(QAccessible::Description), description);
+    COMPARE_TEXT(face->text(QAccessible::Value), value);
 }
 
 namespace {
@@ -247,8 +248,8 @@ void TestAccessibility::resultIsSpoken()
     main.source[int(from)]->click();
     main.target[int(to)]->click();
     QTest::mouseClick(main.calculate, Qt::LeftButton);
-    QCOMPARE(main.result->text(), shown);
-    QCOMPARE(spokenName(main.result), spoken);
+    COMPARE_TEXT(main.result->text(), shown);
+    COMPARE_TEXT(spokenName(main.result), spoken);
 }
 
 // Each said as itself, checkable and pressable by a screen reader, with the frame's caption left to
@@ -262,7 +263,8 @@ void TestAccessibility::scaleButtonsAreNotLabelledByTheirFrame()
         const QByteArray name = button->objectName().toLatin1();
         QVERIFY2(face->relations(QAccessible::Label).isEmpty(), name);
         QCOMPARE(face->role(), QAccessible::RadioButton);
-        QCOMPARE(face->text(QAccessible::Name), Texts::ForScreenReader::Scales[scale].toString());
+        COMPARE_TEXT(face->text(QAccessible::Name),
+                     Texts::ForScreenReader::Scales[scale].toString());
         QVERIFY2(face->state().checkable, name);
         QVERIFY2(!face->state().checked, name);
         QVERIFY(face->actionInterface());
@@ -287,8 +289,8 @@ void TestAccessibility::clockIsSpoken()
 {
     QVERIFY(openAbout());
     QVERIFY(fixture.tick());
-    QCOMPARE(spokenName(about.seconds), u"восемь секунд"_s);
-    QCOMPARE(spokenName(about.minutes), u"пять минут"_s);
+    COMPARE_TEXT(spokenName(about.seconds), u"восемь секунд"_s);
+    COMPARE_TEXT(spokenName(about.minutes), u"пять минут"_s);
 }
 
 namespace {
@@ -353,7 +355,7 @@ void TestAccessibility::resultChangeAnnouncedOnce()
         main.input->setPlainText(input);
         QTest::mouseClick(main.calculate, Qt::LeftButton);
     }
-    QCOMPARE(main.result->text(), u"32"_s);
+    COMPARE_TEXT(main.result->text(), u"32"_s);
     QCOMPARE(counted(changes.seen), QStringList{u"Form1/Label1 2"_s});
 }
 
@@ -413,7 +415,7 @@ void TestAccessibility::resultAnnouncedAtEveryCalculate()
                                u"Результат, двести двенадцать градусов по Фаренгейту"_s,
                                u"Результат, двести двенадцать градусов по Фаренгейту"_s,
                                u"Результат, минус сорок градусов по Цельсию"_s};
-    QCOMPARE(announcements.seen, expected);
+    COMPARE_TEXT(announcements.seen, expected);
     QCOMPARE(QApplication::focusWidget(), main.calculate);
 }
 
@@ -479,7 +481,7 @@ void TestAccessibility::keyboardAloneConverts()
     press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), main.calculate);
     press(Qt::Key_Space);
-    QCOMPARE(main.result->text(), u"100"_s);
+    COMPARE_TEXT(main.result->text(), u"100"_s);
 }
 
 void TestAccessibility::returnPressesFocusedButton_data()
@@ -593,7 +595,7 @@ void TestAccessibility::focusStaysInTheMenus()
     QTest::keyClick(main.helpMenu, Qt::Key_Down);
     QTest::qWait(50); // anything Qt still has queued
     QVERIFY2(focus.seen.contains(u"О программе"_s), qPrintable(focus.seen.join(u", ")));
-    QCOMPARE(outsideTheMenus(), QStringList());
+    COMPARE_TEXT(outsideTheMenus(), QStringList());
 
     QTest::keyClick(main.helpMenu, Qt::Key_Escape);
     QTest::keyClick(window->menuBar(), Qt::Key_Escape);
@@ -619,7 +621,7 @@ void TestAccessibility::menuBarEntriesAreMenus()
         QVERIFY(entry);
         QCOMPARE(entry->object(), menu->menuAction());
         QCOMPARE(entry->role(), QAccessible::PopupMenu);
-        QCOMPARE(entry->text(QAccessible::Name), name);
+        COMPARE_TEXT(entry->text(QAccessible::Name), name);
         QCOMPARE(bar->indexOfChild(entry), i);
         QCOMPARE(entry->parent(), bar);
         QCOMPARE(entry->childCount(), 1);
@@ -633,7 +635,7 @@ void TestAccessibility::menuBarEntriesAreMenus()
         QVERIFY(!entry->state().focused);
         QVERIFY(entry->state().hasPopup);
     }
-    QCOMPARE(bar->child(0)->child(0)->child(0)->text(QAccessible::Name), u"Выход"_s);
+    COMPARE_TEXT(bar->child(0)->child(0)->child(0)->text(QAccessible::Name), u"Выход"_s);
 
     // Opened as a screen reader opens it, and then focused.
     QAccessibleInterface *help = bar->child(1);
@@ -653,7 +655,7 @@ void TestAccessibility::shortcutSaidWithItsItem()
     QAccessibleInterface *item = menuItem(main.helpMenu, main.about);
     QVERIFY(item);
     QCOMPARE(item->role(), QAccessible::MenuItem);
-    QCOMPARE(item->text(QAccessible::Name), u"О программе"_s);
+    COMPARE_TEXT(item->text(QAccessible::Name), u"О программе"_s);
     QCOMPARE(item->parent(), QAccessible::queryAccessibleInterface(main.helpMenu));
     QVERIFY(item->actionInterface());
     const QString press = QAccessibleActionInterface::pressAction();
@@ -725,11 +727,11 @@ void TestAccessibility::arrowsNameTheMenuTheyOpen()
     }
     QTest::qWait(50); // anything Qt still has queued
     QVERIFY(!focus.seen.isEmpty());
-    QCOMPARE(focus.seen.last(), heardLast);
+    COMPARE_TEXT(focus.seen.last(), heardLast);
     QCOMPARE(openMenu()->activeAction(), nullptr);
 
     QTest::keyClick(openMenu(), Qt::Key_Down);
-    QTRY_COMPARE(focus.seen.last(), afterDown);
+    TRY_COMPARE_TEXT(focus.seen.last(), afterDown);
     QTest::keyClick(openMenu(), Qt::Key_Escape);
     QTest::keyClick(window->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!openMenu());
@@ -940,9 +942,9 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
     QTRY_VERIFY(box.seen);
     QVERIFY(box.afterTheCall);
     QVERIFY(box.modal);
-    QCOMPARE(box.text, boxText);
+    COMPARE_TEXT(box.text, boxText);
     QVERIFY(box.answered);
-    QCOMPARE(box.okCaption, okCaption);
+    COMPARE_TEXT(box.okCaption, okCaption);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(exitConfirmed.size(), exits);
 }
@@ -977,9 +979,9 @@ void TestAccessibility::pressWithoutScalesSaysWhy()
     main.calculate->setFocus(Qt::TabFocusReason);
     AccessibleEvents announcements(announcement);
     QTest::keyClick(main.calculate, Qt::Key_Space);
-    QCOMPARE(announcements.seen, QStringList{said});
-    QCOMPARE(main.result->text(), QString());
-    QCOMPARE(spokenName(main.result), u"Результат"_s);
+    COMPARE_TEXT(announcements.seen, QStringList{said});
+    COMPARE_TEXT(main.result->text(), QString());
+    COMPARE_TEXT(spokenName(main.result), u"Результат"_s);
     QCOMPARE(fixture.messages.shown().size(), 0);
     QCOMPARE(QApplication::focusWidget(), main.calculate);
 }
@@ -1021,8 +1023,8 @@ void TestAccessibility::groupsAreOneTreeUpAndDown()
                 .isEmpty());
     // Said once, by the group: no button carries the group's name or a second name of its own.
     for (QRadioButton *button : main.source)
-        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
-                 QString());
+        COMPARE_TEXT(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
+                     QString());
 }
 
 void TestAccessibility::tabIntoTargetGroupFollowsTheNumbers_data()
@@ -1065,13 +1067,13 @@ void TestAccessibility::clockTimeSaidWhereTheFocusArrives()
     auto description = [&] {
         return QAccessible::queryAccessibleInterface(about.ok)->text(QAccessible::Description);
     };
-    QCOMPARE(description(), u"На часах девять часов, пять минут, семь секунд"_s);
+    COMPARE_TEXT(description(), u"На часах девять часов, пять минут, семь секунд"_s);
     QVERIFY(fixture.tick(54));
     QCOMPARE(about.clock(), u"09:06:01"_s);
-    QCOMPARE(description(), u"На часах девять часов, пять минут, семь секунд"_s);
+    COMPARE_TEXT(description(), u"На часах девять часов, пять минут, семь секунд"_s);
     about.address->setFocus(Qt::TabFocusReason);
     about.ok->setFocus(Qt::BacktabFocusReason);
-    QCOMPARE(description(), u"На часах девять часов, шесть минут, одна секунда"_s);
+    COMPARE_TEXT(description(), u"На часах девять часов, шесть минут, одна секунда"_s);
 }
 
 // Orca reads out a dialog's labels as it opens, but none that is tied to another control: so
@@ -1106,7 +1108,7 @@ void TestAccessibility::aboutTextReadOncePerLoading()
         QCOMPARE(relations.first().first, window);
     }
     QVERIFY(window->relations(QAccessible::Label).isEmpty());
-    QCOMPARE(window->text(QAccessible::Name), u"О программе"_s);
+    COMPARE_TEXT(window->text(QAccessible::Name), u"О программе"_s);
 
     // Loaded afresh after its close box, it is read again.
     fixture.aboutWindow()->close();
@@ -1255,7 +1257,7 @@ void TestAccessibility::focusBackAfterMessageBox()
         QTest::keyClick(controls.fileMenu, Qt::Key_Down);
         QTest::keyClick(controls.fileMenu, Qt::Key_Return);
     }
-    QTRY_COMPARE(seen, box);
+    TRY_COMPARE_TEXT(seen, box);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(activate(window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), focused);

@@ -1,4 +1,5 @@
 #include "support/boxanswerer.h"
+#include "support/comparetext.h"
 #include "support/drawnlayout.h"
 #include "support/layoutcheck.h"
 #include "support/mainwindowfixture.h"
@@ -111,7 +112,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::startsEmptyWithFocusOnInput()
 {
-    QCOMPARE(window->windowTitle(), u"Калорикон"_s);
+    COMPARE_TEXT(window->windowTitle(), u"Калорикон"_s);
     QVERIFY(controls.input->toPlainText().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), controls.input);
     QVERIFY(checkedOptions().isEmpty());
@@ -168,9 +169,9 @@ void TestMainWindow::menus()
     QStringList titles;
     for (QAction *menu : window->menuBar()->actions())
         titles.append(shown(menu));
-    QCOMPARE(titles, (QStringList{u"Файл"_s, u"Помощь"_s}));
-    QCOMPARE(shown(controls.exit), u"Выход"_s);
-    QCOMPARE(shown(controls.about), u"О программе"_s);
+    COMPARE_TEXT(titles, (QStringList{u"Файл"_s, u"Помощь"_s}));
+    COMPARE_TEXT(shown(controls.exit), u"Выход"_s);
+    COMPARE_TEXT(shown(controls.about), u"О программе"_s);
     QCOMPARE(controls.about->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(controls.fileMenu->actions(), QList{controls.exit});
     QCOMPARE(controls.helpMenu->actions(), QList{controls.about});
@@ -211,9 +212,9 @@ void TestMainWindow::eachButtonMeansItsScale()
     const Scale next = Scale((int(scale) + 1) % ScaleCount);
 
     convert(boiling[int(scale)], scale, next);
-    QCOMPARE(controls.result->text(), boiling[int(next)]);
+    COMPARE_TEXT(controls.result->text(), boiling[int(next)]);
     convert(boiling[int(next)], next, scale);
-    QCOMPARE(controls.result->text(), boiling[int(scale)]);
+    COMPARE_TEXT(controls.result->text(), boiling[int(scale)]);
     QVERIFY(messages.shown().isEmpty());
 }
 
@@ -258,7 +259,7 @@ void TestMainWindow::convert()
     QFETCH(QString, expected);
 
     convert(input, from, to);
-    QCOMPARE(controls.result->text(), expected);
+    COMPARE_TEXT(controls.result->text(), expected);
     QVERIFY(messages.shown().isEmpty());
     // A screen reader hears that there is no number, in the label's own words.
     if (expected == u"не число"_s)
@@ -281,16 +282,16 @@ void TestMainWindow::sameScaleShowsErrorAndKeepsResult()
     QFETCH(Scale, scale);
 
     convert(u"0"_s, Celsius, Kelvin);
-    QCOMPARE(controls.result->text(), u"273"_s);
+    COMPARE_TEXT(controls.result->text(), u"273"_s);
 
     controls.chooseScales(scale, scale);
     controls.pressCalculate();
     QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown()[0].text,
-             u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s);
+    COMPARE_TEXT(messages.shown()[0].text,
+                 u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Critical);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
-    QCOMPARE(controls.result->text(), u"273"_s);
+    COMPARE_TEXT(controls.result->text(), u"273"_s);
 }
 
 void TestMainWindow::missingScaleDoesNothing_data()
@@ -319,24 +320,24 @@ void TestMainWindow::missingScaleDoesNothing()
 void TestMainWindow::changingInputKeepsResultUntilCalculate()
 {
     convert(u"100"_s, Celsius, Fahrenheit);
-    QCOMPARE(controls.result->text(), u"212"_s);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
     QTest::keyClick(controls.input, Qt::Key_Backspace);
     type(controls.input, u"5"_s);
-    QCOMPARE(controls.result->text(), u"212"_s);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
     controls.pressCalculate();
-    QCOMPARE(controls.result->text(), u"221"_s); // 105 degrees Celsius
+    COMPARE_TEXT(controls.result->text(), u"221"_s); // 105 degrees Celsius
 }
 
 // A cut number reads as another number: a result too wide for the label is set smaller.
 void TestMainWindow::longResultShrinksToFit()
 {
     convert(u"-1,79769313486232e+308"_s, Reaumur, Celsius);
-    QCOMPARE(controls.result->text(), u"-∞"_s);
+    COMPARE_TEXT(controls.result->text(), u"-∞"_s);
     QCOMPARE(controls.result->font().pointSizeF(), 18.0);
 
     convert(u"-1,79769313486232e+307"_s, Fahrenheit, Celsius);
     const QString text = controls.result->text();
-    QCOMPARE(text, u"-9,98718408256844e+306"_s);
+    COMPARE_TEXT(text, u"-9,98718408256844e+306"_s);
     QVERIFY(controls.result->font().pointSizeF() < 18.0);
     QVERIFY(QFontMetrics(controls.result->font()).horizontalAdvance(text) <=
             controls.result->contentsRect().width());
@@ -374,7 +375,7 @@ void TestMainWindow::resultNeverBelowSmallestSize()
     controls.result->setFixedWidth(qRound(30 * scale)); // a quarter of its room
     convert(u"-1,79769313486232e+307"_s, Fahrenheit, Celsius);
     const QString text = controls.result->text();
-    QCOMPARE(text, u"-9,98718408256844e+306"_s);
+    COMPARE_TEXT(text, u"-9,98718408256844e+306"_s);
     const QFont font = controls.result->font();
     QVERIFY(QFontMetrics(font).horizontalAdvance(text) > controls.result->contentsRect().width());
     QVERIFY2(scaledFrom(font.pointSizeF(), 6),
@@ -399,7 +400,7 @@ void TestMainWindow::resultInDesktopFace()
     QFETCH(qreal, points);
     QVERIFY(remakeWindow(desktopFont, points));
     convert(u"100"_s, Celsius, Fahrenheit);
-    QCOMPARE(controls.result->text(), u"212"_s);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
 
     const QFont font = controls.result->font();
     QCOMPARE(font.family(), desktopFont);
@@ -453,7 +454,7 @@ void TestMainWindow::warningOnEveryChangePast27Characters()
 
     type(controls.input, u"7"_s);
     QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown()[0].text, u"Ты чё решил узнать температуру солнца?"_s);
+    COMPARE_TEXT(messages.shown()[0].text, u"Ты чё решил узнать температуру солнца?"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
 
@@ -474,7 +475,7 @@ void TestMainWindow::exitAnsweredNoKeepsEverything()
 
     controls.exit->trigger();
     QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown()[0].text, u"Вы действительно хотите Выйти???"_s);
+    COMPARE_TEXT(messages.shown()[0].text, u"Вы действительно хотите Выйти???"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(exit.size(), 0);
@@ -482,7 +483,7 @@ void TestMainWindow::exitAnsweredNoKeepsEverything()
     QCOMPARE(controls.input->toPlainText(), u"100"_s);
     QCOMPARE(checkedOptions(),
              (QList{controls.source[int(Celsius)], controls.target[int(Fahrenheit)]}));
-    QCOMPARE(controls.result->text(), u"212"_s);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
 }
 
 void TestMainWindow::exitAnsweredYesIsConfirmed()
@@ -521,9 +522,9 @@ void TestMainWindow::realMessageBoxSpeaksRussian()
                                        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(answer, QMessageBox::No);
     QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(title, u"Калорикон"_s);
+    COMPARE_TEXT(title, u"Калорикон"_s);
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{u"Да"_s, u"Нет"_s}));
+    COMPARE_TEXT(buttons, (QStringList{u"Да"_s, u"Нет"_s}));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,6 @@
 // The About window and the lifetime of both windows, with the program's seams replaced.
 
+#include "support/comparetext.h"
 #include "support/drawnlayout.h"
 #include "support/layoutcheck.h"
 #include "support/programfixture.h"
@@ -80,7 +81,7 @@ void TestProgram::aboutWindowIsFixedAndFocusesOk()
 {
     QVERIFY(fixture.pressF1());
     AboutWindow *window = fixture.aboutWindow();
-    QCOMPARE(window->windowTitle(), u"О программе..."_s);
+    COMPARE_TEXT(window->windowTitle(), u"О программе..."_s);
     QCOMPARE(window->size(), AboutClientDrawn);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
