@@ -1,5 +1,6 @@
 #include "core/numbertext.h"
 #include "core/numberwords.h"
+#include "support/comparetext.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -85,7 +86,7 @@ void TestNumberWords::degrees()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
-    QCOMPARE(SpokenQuantity(shown, Degrees), spoken);
+    COMPARE_TEXT(SpokenQuantity(shown, Degrees), spoken);
 }
 
 void TestNumberWords::clockUnits_data()
@@ -114,7 +115,7 @@ void TestNumberWords::clockUnits()
     QFETCH(int, unit);
     QFETCH(QString, spoken);
     const NounForms units[] = {Hours, Minutes, Seconds};
-    QCOMPARE(SpokenQuantity(shown, units[unit]), spoken);
+    COMPARE_TEXT(SpokenQuantity(shown, units[unit]), spoken);
 }
 
 void TestNumberWords::noNumberIsNotSaid_data()
@@ -133,7 +134,7 @@ void TestNumberWords::noNumberIsNotSaid_data()
 void TestNumberWords::noNumberIsNotSaid()
 {
     QFETCH(QString, shown);
-    QCOMPARE(SpokenQuantity(shown, Degrees), QString());
+    COMPARE_TEXT(SpokenQuantity(shown, Degrees), QString());
 }
 
 // Whatever a result shows, the voice is handed words alone: a digit, a sign or a Latin letter
@@ -148,7 +149,7 @@ void TestNumberWords::everyShownNumberIsSaidInWords()
         const QString shown = NumberText(value);
         const QString spoken = SpokenQuantity(shown, Degrees);
         if (std::isnan(value)) {
-            QCOMPARE(spoken, QString());
+            COMPARE_TEXT(spoken, QString());
             continue;
         }
         QVERIFY2(wordsOnly.match(spoken).hasMatch(),
