@@ -1,7 +1,9 @@
 // What a screen reader hears, read through QAccessible, and the keyboard alone reaching
 // everything.
 
+#include "support/accessibleevents.h"
 #include "support/boxanswerer.h"
+#include "support/comparetext.h"
 #include "support/programfixture.h"
 #include "ui/texts.h"
 
@@ -190,9 +192,9 @@ void TestAccessibility::namesAndRoles()
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
     QVERIFY(face);
     QCOMPARE(int(face->role()), role);
-    QCOMPARE(face->text(QAccessible::Name), spoken);
-    QCOMPARE(face->text(QAccessible::Description), description);
-    QCOMPARE(face->text(QAccessible::Value), value);
+    COMPARE_TEXT(face->text(QAccessible::Name), spoken);
+    COMPARE_TEXT(face->text(QAccessible::Description), description);
+    COMPARE_TEXT(face->text(QAccessible::Value), value);
 }
 
 namespace {
@@ -246,8 +248,8 @@ void TestAccessibility::resultIsSpoken()
     main.source[int(from)]->click();
     main.target[int(to)]->click();
     QTest::mouseClick(main.calculate, Qt::LeftButton);
-    QCOMPARE(main.result->text(), shown);
-    QCOMPARE(spokenName(main.result), spoken);
+    COMPARE_TEXT(main.result->text(), shown);
+    COMPARE_TEXT(spokenName(main.result), spoken);
 }
 
 // Each said as itself, checkable and pressable by a screen reader, with the frame's caption left to
@@ -261,7 +263,8 @@ void TestAccessibility::scaleButtonsAreNotLabelledByTheirFrame()
         const QByteArray name = button->objectName().toLatin1();
         QVERIFY2(face->relations(QAccessible::Label).isEmpty(), name);
         QCOMPARE(face->role(), QAccessible::RadioButton);
-        QCOMPARE(face->text(QAccessible::Name), Texts::ForScreenReader::Scales[scale].toString());
+        COMPARE_TEXT(face->text(QAccessible::Name),
+                     Texts::ForScreenReader::Scales[scale].toString());
         QVERIFY2(face->state().checkable, name);
         QVERIFY2(!face->state().checked, name);
         QVERIFY(face->actionInterface());
@@ -286,93 +289,57 @@ void TestAccessibility::clockIsSpoken()
 {
     QVERIFY(openAbout());
     QVERIFY(fixture.tick());
-    QCOMPARE(spokenName(about.seconds), u"восемь секунд"_s);
-    QCOMPARE(spokenName(about.minutes), u"пять минут"_s);
+    COMPARE_TEXT(spokenName(about.seconds), u"восемь секунд"_s);
+    COMPARE_TEXT(spokenName(about.minutes), u"пять минут"_s);
 }
 
 namespace {
 
-// The name changes that reach the platform's accessibility bridge, counted per object, from the
-// moment it is made until it goes. Qt passes them on only while a screen reader listens, which
-// QAccessible::setActive() does not pretend: these tests need the AT-SPI bridge switched on.
-class NameChanges
+// An object as "Form1/Label1": its window's name and its own, for a readable failure.
+QString named(QObject *object)
 {
-public:
-    NameChanges()
-    {
-        counts.clear();
-        previousHandler = QAccessible::installUpdateHandler(&record);
-    }
-    ~NameChanges() { QAccessible::installUpdateHandler(previousHandler); }
-    NameChanges(const NameChanges &) = delete;
-    NameChanges &operator=(const NameChanges &) = delete;
+    const auto *widget = qobject_cast<QWidget *>(object);
+    return (widget ? widget->window()->objectName() + u'/' : QString()) + object->objectName();
+}
 
-    // "Form1/Label1 2" for two on the main window's result, in order, for a readable failure.
-    static QStringList list()
-    {
-        QStringList lines;
-        for (auto [object, count] : counts.asKeyValueRange())
-            lines.append(named(object) + u' ' + QString::number(count));
-        lines.sort();
-        return lines;
-    }
+// A name change, as the object's name. A notice says what it is given: what it says is kept by
+// announcement().
+std::optional<QString> nameChange(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged &&
+        event->object()->objectName() != u"spokenNotice"_s)
+        return named(event->object());
+    return std::nullopt;
+}
 
-    static QString named(QObject *object)
-    {
-        const auto *widget = qobject_cast<QWidget *>(object);
-        return (widget ? widget->window()->objectName() + u'/' : QString()) + object->objectName();
-    }
-
-    static QHash<QObject *, int> counts;
-
-private:
-    static void record(QAccessibleEvent *event)
-    {
-        // A notice says what it is given: what it says is counted by Announcements.
-        if (event->type() == QAccessible::NameChanged &&
-            event->object()->objectName() != u"spokenNotice"_s)
-            ++counts[event->object()];
-    }
-
-    QAccessible::UpdateHandler previousHandler = nullptr;
-};
-
-QHash<QObject *, int> NameChanges::counts;
+// How many of `lines` each says, as "Form1/Label1 2", in order.
+QStringList counted(const QStringList &lines)
+{
+    QHash<QString, int> counts;
+    for (const QString &line : lines)
+        ++counts[line];
+    QStringList tally;
+    for (auto [line, count] : counts.asKeyValueRange())
+        tally.append(line + u' ' + QString::number(count));
+    tally.sort();
+    return tally;
+}
 
 // What reaches a screen reader to be said at once wherever the user is: Qt's announcement where
 // Qt has one, a notification shown before that.
-class Announcements
+std::optional<QString> announcement(QAccessibleEvent *event)
 {
-public:
-    Announcements()
-    {
-        said.clear();
-        previousHandler = QAccessible::installUpdateHandler(&record);
-    }
-    ~Announcements() { QAccessible::installUpdateHandler(previousHandler); }
-    Announcements(const Announcements &) = delete;
-    Announcements &operator=(const Announcements &) = delete;
-
-    static QStringList said;
-
-private:
-    static void record(QAccessibleEvent *event)
-    {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        if (event->type() == QAccessible::Announcement)
-            said.append(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+    if (event->type() == QAccessible::Announcement)
+        return static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
-        if (event->type() == QAccessible::ObjectShow) {
-            QAccessibleInterface *shown = event->accessibleInterface();
-            if (shown && shown->role() == QAccessible::Notification)
-                said.append(shown->text(QAccessible::Name));
-        }
+    if (event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface *shown = event->accessibleInterface();
+        if (shown && shown->role() == QAccessible::Notification)
+            return shown->text(QAccessible::Name);
     }
-
-    QAccessible::UpdateHandler previousHandler = nullptr;
-};
-
-QStringList Announcements::said;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -383,13 +350,13 @@ void TestAccessibility::resultChangeAnnouncedOnce()
         QSKIP("no screen reader listens: run under tests/support/with-atspi.sh");
     main.source[int(Scale::Celsius)]->click();
     main.target[int(Scale::Fahrenheit)]->click();
-    const NameChanges changes;
+    AccessibleEvents changes(nameChange);
     for (const QString &input : {u"100"_s, u"100"_s, u"0"_s}) {
         main.input->setPlainText(input);
         QTest::mouseClick(main.calculate, Qt::LeftButton);
     }
-    QCOMPARE(main.result->text(), u"32"_s);
-    QCOMPARE(NameChanges::list(), QStringList{u"Form1/Label1 2"_s});
+    COMPARE_TEXT(main.result->text(), u"32"_s);
+    QCOMPARE(counted(changes.seen), QStringList{u"Form1/Label1 2"_s});
 }
 
 enum class Press { Space, Return, Click, ReaderAction };
@@ -434,7 +401,7 @@ void TestAccessibility::resultAnnouncedAtEveryCalculate()
     };
     main.calculate->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(main.input, u"100"_s);
-    const Announcements announcements;
+    AccessibleEvents announcements(announcement);
     calculate(); // no scales chosen yet
     main.source[int(Scale::Celsius)]->click();
     main.target[int(Scale::Fahrenheit)]->click();
@@ -448,7 +415,7 @@ void TestAccessibility::resultAnnouncedAtEveryCalculate()
                                u"Результат, двести двенадцать градусов по Фаренгейту"_s,
                                u"Результат, двести двенадцать градусов по Фаренгейту"_s,
                                u"Результат, минус сорок градусов по Цельсию"_s};
-    QCOMPARE(Announcements::said, expected);
+    COMPARE_TEXT(announcements.seen, expected);
     QCOMPARE(QApplication::focusWidget(), main.calculate);
 }
 
@@ -479,16 +446,16 @@ void TestAccessibility::clockChangeAnnouncedOnce()
 
     fixture.now = start;
     QVERIFY(openAbout());
-    const NameChanges changes;
+    AccessibleEvents changes(nameChange);
     QVERIFY(fixture.tick(ticks));
     QStringList expected;
     for (auto [label, count] : {std::pair{about.hours, hours}, std::pair{about.minutes, minutes},
                                 std::pair{about.seconds, seconds}}) {
         if (count > 0)
-            expected.append(NameChanges::named(label) + u' ' + QString::number(count));
+            expected.append(named(label) + u' ' + QString::number(count));
     }
     expected.sort();
-    QCOMPARE(NameChanges::list(), expected);
+    QCOMPARE(counted(changes.seen), expected);
 }
 
 // Fahrenheit to Celsius without the mouse: type, Tab into the source group, arrow to F* and
@@ -514,7 +481,7 @@ void TestAccessibility::keyboardAloneConverts()
     press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), main.calculate);
     press(Qt::Key_Space);
-    QCOMPARE(main.result->text(), u"100"_s);
+    COMPARE_TEXT(main.result->text(), u"100"_s);
 }
 
 void TestAccessibility::returnPressesFocusedButton_data()
@@ -588,33 +555,13 @@ void TestAccessibility::f10AndAltOpenTheMenus()
 namespace {
 
 // The focus as a screen reader follows it: each object named as Qt reports it.
-class FocusEvents
+std::optional<QString> focusName(QAccessibleEvent *event)
 {
-public:
-    FocusEvents()
-    {
-        seen.clear();
-        previousHandler = QAccessible::installUpdateHandler(&record);
-    }
-    ~FocusEvents() { QAccessible::installUpdateHandler(previousHandler); }
-    FocusEvents(const FocusEvents &) = delete;
-    FocusEvents &operator=(const FocusEvents &) = delete;
-
-    static QStringList seen;
-
-private:
-    static void record(QAccessibleEvent *event)
-    {
-        if (event->type() == QAccessible::Focus) {
-            QAccessibleInterface *focused = event->accessibleInterface();
-            seen.append(focused ? focused->text(QAccessible::Name) : u"?"_s);
-        }
-    }
-
-    QAccessible::UpdateHandler previousHandler = nullptr;
-};
-
-QStringList FocusEvents::seen;
+    if (event->type() != QAccessible::Focus)
+        return std::nullopt;
+    QAccessibleInterface *focused = event->accessibleInterface();
+    return focused ? focused->text(QAccessible::Name) : u"?"_s;
+}
 
 } // namespace
 
@@ -627,15 +574,15 @@ void TestAccessibility::focusStaysInTheMenus()
     MainWindow *window = fixture.mainWindow();
     QTRY_COMPARE(QApplication::focusWidget(), main.input);
     const QStringList controls{u"Исходная температура"_s, u"Посчитать"_s, u"Результат"_s};
+    AccessibleEvents focus(focusName);
     auto outsideTheMenus = [&] {
         QStringList outside;
-        for (const QString &name : std::as_const(FocusEvents::seen)) {
+        for (const QString &name : std::as_const(focus.seen)) {
             if (controls.contains(name))
                 outside.append(name);
         }
         return outside;
     };
-    const FocusEvents focus;
 
     QTest::keyClick(window, Qt::Key_F10);
     QTRY_VERIFY(main.fileMenu->isVisible());
@@ -647,9 +594,8 @@ void TestAccessibility::focusStaysInTheMenus()
     QTRY_VERIFY(main.helpMenu->isVisible());
     QTest::keyClick(main.helpMenu, Qt::Key_Down);
     QTest::qWait(50); // anything Qt still has queued
-    QVERIFY2(FocusEvents::seen.contains(u"О программе"_s),
-             qPrintable(FocusEvents::seen.join(u", ")));
-    QCOMPARE(outsideTheMenus(), QStringList());
+    QVERIFY2(focus.seen.contains(u"О программе"_s), qPrintable(focus.seen.join(u", ")));
+    COMPARE_TEXT(outsideTheMenus(), QStringList());
 
     QTest::keyClick(main.helpMenu, Qt::Key_Escape);
     QTest::keyClick(window->menuBar(), Qt::Key_Escape);
@@ -675,7 +621,7 @@ void TestAccessibility::menuBarEntriesAreMenus()
         QVERIFY(entry);
         QCOMPARE(entry->object(), menu->menuAction());
         QCOMPARE(entry->role(), QAccessible::PopupMenu);
-        QCOMPARE(entry->text(QAccessible::Name), name);
+        COMPARE_TEXT(entry->text(QAccessible::Name), name);
         QCOMPARE(bar->indexOfChild(entry), i);
         QCOMPARE(entry->parent(), bar);
         QCOMPARE(entry->childCount(), 1);
@@ -689,7 +635,7 @@ void TestAccessibility::menuBarEntriesAreMenus()
         QVERIFY(!entry->state().focused);
         QVERIFY(entry->state().hasPopup);
     }
-    QCOMPARE(bar->child(0)->child(0)->child(0)->text(QAccessible::Name), u"Выход"_s);
+    COMPARE_TEXT(bar->child(0)->child(0)->child(0)->text(QAccessible::Name), u"Выход"_s);
 
     // Opened as a screen reader opens it, and then focused.
     QAccessibleInterface *help = bar->child(1);
@@ -709,7 +655,7 @@ void TestAccessibility::shortcutSaidWithItsItem()
     QAccessibleInterface *item = menuItem(main.helpMenu, main.about);
     QVERIFY(item);
     QCOMPARE(item->role(), QAccessible::MenuItem);
-    QCOMPARE(item->text(QAccessible::Name), u"О программе"_s);
+    COMPARE_TEXT(item->text(QAccessible::Name), u"О программе"_s);
     QCOMPARE(item->parent(), QAccessible::queryAccessibleInterface(main.helpMenu));
     QVERIFY(item->actionInterface());
     const QString press = QAccessibleActionInterface::pressAction();
@@ -760,7 +706,7 @@ void TestAccessibility::arrowsNameTheMenuTheyOpen()
                : main.helpMenu->isVisible() ? main.helpMenu
                                             : nullptr;
     };
-    const FocusEvents focus;
+    AccessibleEvents focus(focusName);
     for (MenuKey key : keys) {
         switch (key) {
         case MenuKey::F10:
@@ -780,12 +726,12 @@ void TestAccessibility::arrowsNameTheMenuTheyOpen()
         QTRY_VERIFY(openMenu());
     }
     QTest::qWait(50); // anything Qt still has queued
-    QVERIFY(!FocusEvents::seen.isEmpty());
-    QCOMPARE(FocusEvents::seen.last(), heardLast);
+    QVERIFY(!focus.seen.isEmpty());
+    COMPARE_TEXT(focus.seen.last(), heardLast);
     QCOMPARE(openMenu()->activeAction(), nullptr);
 
     QTest::keyClick(openMenu(), Qt::Key_Down);
-    QTRY_COMPARE(FocusEvents::seen.last(), afterDown);
+    TRY_COMPARE_TEXT(focus.seen.last(), afterDown);
     QTest::keyClick(openMenu(), Qt::Key_Escape);
     QTest::keyClick(window->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!openMenu());
@@ -828,41 +774,21 @@ void TestAccessibility::addressIsOneRunOfText()
 namespace {
 
 // What a screen reader is told of one object's focus and text selection, in order.
-class FocusAndSelection
+AccessibleEvents::Keep focusAndSelectionOf(QObject *object)
 {
-public:
-    explicit FocusAndSelection(QObject *watched)
-    {
-        object = watched;
-        seen.clear();
-        previousHandler = QAccessible::installUpdateHandler(&record);
-    }
-    ~FocusAndSelection() { QAccessible::installUpdateHandler(previousHandler); }
-    FocusAndSelection(const FocusAndSelection &) = delete;
-    FocusAndSelection &operator=(const FocusAndSelection &) = delete;
-
-    static QStringList seen;
-
-private:
-    static void record(QAccessibleEvent *event)
-    {
+    return [object](QAccessibleEvent *event) -> std::optional<QString> {
         if (event->object() != object)
-            return;
-        if (event->type() == QAccessible::Focus) {
-            seen.append(u"focus"_s);
-        } else if (event->type() == QAccessible::TextSelectionChanged) {
+            return std::nullopt;
+        if (event->type() == QAccessible::Focus)
+            return u"focus"_s;
+        if (event->type() == QAccessible::TextSelectionChanged) {
             const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
-            seen.append(u"selection %1-%2"_s.arg(selection->selectionStart())
-                            .arg(selection->selectionEnd()));
+            return u"selection %1-%2"_s.arg(selection->selectionStart())
+                .arg(selection->selectionEnd());
         }
-    }
-
-    static QObject *object;
-    QAccessible::UpdateHandler previousHandler = nullptr;
-};
-
-QStringList FocusAndSelection::seen;
-QObject *FocusAndSelection::object = nullptr;
+        return std::nullopt;
+    };
+}
 
 } // namespace
 
@@ -887,12 +813,12 @@ void TestAccessibility::addressSelectedAfterItsFocus()
     from->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), from);
 
-    const FocusAndSelection events(about.address);
+    AccessibleEvents events(focusAndSelectionOf(about.address));
     QTest::keyClick(from, Qt::Key_Tab, modifiers);
     QCOMPARE(QApplication::focusWidget(), about.address);
     QTRY_COMPARE(about.address->selectedText(), about.address->text());
     const QString whole = u"selection 0-%1"_s.arg(about.address->text().size());
-    QCOMPARE(FocusAndSelection::seen, (QStringList{u"focus"_s, whole}));
+    QCOMPARE(events.seen, (QStringList{u"focus"_s, whole}));
 }
 
 namespace {
@@ -1016,9 +942,9 @@ void TestAccessibility::screenReaderCallReturnsBeforeTheBox()
     QTRY_VERIFY(box.seen);
     QVERIFY(box.afterTheCall);
     QVERIFY(box.modal);
-    QCOMPARE(box.text, boxText);
+    COMPARE_TEXT(box.text, boxText);
     QVERIFY(box.answered);
-    QCOMPARE(box.okCaption, okCaption);
+    COMPARE_TEXT(box.okCaption, okCaption);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(exitConfirmed.size(), exits);
 }
@@ -1051,11 +977,11 @@ void TestAccessibility::pressWithoutScalesSaysWhy()
     if (target >= 0)
         main.target[target]->click();
     main.calculate->setFocus(Qt::TabFocusReason);
-    const Announcements announcements;
+    AccessibleEvents announcements(announcement);
     QTest::keyClick(main.calculate, Qt::Key_Space);
-    QCOMPARE(Announcements::said, QStringList{said});
-    QCOMPARE(main.result->text(), QString());
-    QCOMPARE(spokenName(main.result), u"Результат"_s);
+    COMPARE_TEXT(announcements.seen, QStringList{said});
+    COMPARE_TEXT(main.result->text(), QString());
+    COMPARE_TEXT(spokenName(main.result), u"Результат"_s);
     QCOMPARE(fixture.messages.shown().size(), 0);
     QCOMPARE(QApplication::focusWidget(), main.calculate);
 }
@@ -1073,7 +999,7 @@ void TestAccessibility::groupsAreOneTreeUpAndDown()
         for (int i = 0; i < parent->childCount(); ++i) {
             QAccessibleInterface *child = parent->child(i);
             QVERIFY(child);
-            const QByteArray where = NameChanges::named(child->object()).toUtf8();
+            const QByteArray where = named(child->object()).toUtf8();
             QVERIFY2(child->parent() == parent, where);
             QCOMPARE(parent->indexOfChild(child), i);
             QVERIFY2(!parentOf.contains(child->object()), where); // one place in the tree
@@ -1097,8 +1023,8 @@ void TestAccessibility::groupsAreOneTreeUpAndDown()
                 .isEmpty());
     // Said once, by the group: no button carries the group's name or a second name of its own.
     for (QRadioButton *button : main.source)
-        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
-                 QString());
+        COMPARE_TEXT(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
+                     QString());
 }
 
 void TestAccessibility::tabIntoTargetGroupFollowsTheNumbers_data()
@@ -1141,13 +1067,13 @@ void TestAccessibility::clockTimeSaidWhereTheFocusArrives()
     auto description = [&] {
         return QAccessible::queryAccessibleInterface(about.ok)->text(QAccessible::Description);
     };
-    QCOMPARE(description(), u"На часах девять часов, пять минут, семь секунд"_s);
+    COMPARE_TEXT(description(), u"На часах девять часов, пять минут, семь секунд"_s);
     QVERIFY(fixture.tick(54));
     QCOMPARE(about.clock(), u"09:06:01"_s);
-    QCOMPARE(description(), u"На часах девять часов, пять минут, семь секунд"_s);
+    COMPARE_TEXT(description(), u"На часах девять часов, пять минут, семь секунд"_s);
     about.address->setFocus(Qt::TabFocusReason);
     about.ok->setFocus(Qt::BacktabFocusReason);
-    QCOMPARE(description(), u"На часах девять часов, шесть минут, одна секунда"_s);
+    COMPARE_TEXT(description(), u"На часах девять часов, шесть минут, одна секунда"_s);
 }
 
 // Orca reads out a dialog's labels as it opens, but none that is tied to another control: so
@@ -1182,7 +1108,7 @@ void TestAccessibility::aboutTextReadOncePerLoading()
         QCOMPARE(relations.first().first, window);
     }
     QVERIFY(window->relations(QAccessible::Label).isEmpty());
-    QCOMPARE(window->text(QAccessible::Name), u"О программе"_s);
+    COMPARE_TEXT(window->text(QAccessible::Name), u"О программе"_s);
 
     // Loaded afresh after its close box, it is read again.
     fixture.aboutWindow()->close();
@@ -1331,7 +1257,7 @@ void TestAccessibility::focusBackAfterMessageBox()
         QTest::keyClick(controls.fileMenu, Qt::Key_Down);
         QTest::keyClick(controls.fileMenu, Qt::Key_Return);
     }
-    QTRY_COMPARE(seen, box);
+    TRY_COMPARE_TEXT(seen, box);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(activate(window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), focused);

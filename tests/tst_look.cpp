@@ -6,8 +6,7 @@
 //   KALORIKON_LOOK_SETTING   the setting's name, for the pictures
 //   KALORIKON_LOOK_POINTS    the point size the desktop names; unset where it names none
 
-#include "about_window/aboutwindowlayout.h"
-#include "main_window/mainwindowlayout.h"
+#include "support/drawnlayout.h"
 #include "support/layoutcheck.h"
 #include "support/programfixture.h"
 
@@ -143,7 +142,6 @@ private slots:
     void writeGallery();
 
 private:
-    QList<QWidget *> mainControls() const;
     // Off every control: a style draws the control under the mouse lit up.
     void moveMouseAway()
     {
@@ -183,20 +181,6 @@ void TestLook::initTestCase()
     qInfo("%s", qPrintable(figures.last()));
 }
 
-QList<QWidget *> TestLook::mainControls() const
-{
-    namespace Layout = MainWindowLayout;
-    QList<QWidget *> controls;
-    for (const Placement &placement : {Layout::SourceFrame, Layout::Input, Layout::CalculateButton,
-                                       Layout::TargetFrame, Layout::Result})
-        controls.append(fixture.mainWindow()->findChild<QWidget *>(QLatin1String(placement.name)));
-    for (QRadioButton *button : main.source)
-        controls.append(button);
-    for (QRadioButton *button : main.target)
-        controls.append(button);
-    return controls;
-}
-
 QList<QWidget *> TestLook::aboutControls() const
 {
     QList<QWidget *> controls;
@@ -222,8 +206,8 @@ void TestLook::textFollowsDesktop()
         }
     }
     if (desktopPoints == 0) {
-        QCOMPARE(fixture.mainWindow()->centralWidget()->size(), QSize(332, 340));
-        QCOMPARE(fixture.aboutWindow()->size(), QSize(341, 339));
+        QCOMPARE(fixture.mainWindow()->centralWidget()->size(), MainClientDrawn);
+        QCOMPARE(fixture.aboutWindow()->size(), AboutClientDrawn);
         QCOMPARE(main.result->font().pointSizeF(), 18.0);
     }
 }
@@ -232,39 +216,38 @@ void TestLook::textFollowsDesktop()
 // proportions of the design, to a pixel of rounding on each edge.
 void TestLook::layoutKeepsItsProportions()
 {
-    namespace MainLayout = MainWindowLayout;
-    namespace AboutLayout = AboutWindowLayout;
-    const qreal mainScale = fixture.mainWindow()->centralWidget()->width() / 332.0;
-    const qreal aboutScale = fixture.aboutWindow()->width() / 341.0;
+    const qreal mainScale =
+        fixture.mainWindow()->centralWidget()->width() / qreal(MainClientDrawn.width());
+    const qreal aboutScale = fixture.aboutWindow()->width() / qreal(AboutClientDrawn.width());
     QVERIFY2(std::abs(mainScale - aboutScale) < 0.01,
              qPrintable(u"main window at %1, About at %2"_s.arg(mainScale).arg(aboutScale)));
     if (desktopPoints > 8)
         QVERIFY(mainScale > 1);
 
-    // In twips at the design size, written out here apart from the windows' tables.
-    struct Drawn
+    QWidget *mainWindow = fixture.mainWindow();
+    QWidget *aboutWindow = fixture.aboutWindow();
+    const struct
     {
         QWidget *window;
         const char *name;
-        QRect twips;
         bool mayWiden = false; // where the style needs more room for its text
+    } checked[] = {
+        {mainWindow, "Frame2"},    {mainWindow, "Text1"},        {mainWindow, "Frame1"},
+        {mainWindow, "Option5"},   {mainWindow, "Label1"},       {aboutWindow, "Label8"},
+        {aboutWindow, "Command1"}, {aboutWindow, "Text1", true},
     };
-    const Drawn drawn[] = {
-        {fixture.mainWindow(), "Frame2", {0, 0, 4935, 2415}},
-        {fixture.mainWindow(), "Text1", {240, 480, 975, 735}},
-        {fixture.mainWindow(), "Frame1", {0, 2640, 4935, 2295}},
-        {fixture.mainWindow(), "Option5", {120, 1800, 2775, 255}},
-        {fixture.mainWindow(), "Label1", {3000, 720, 1815, 495}},
-        {fixture.aboutWindow(), "Label8", {2040, 3360, 2535, 975}},
-        {fixture.aboutWindow(), "Command1", {3840, 4440, 1095, 495}},
-        {fixture.aboutWindow(), "Text1", {2160, 1080, 1215, 240}, true},
-    };
-    for (const Drawn &control : drawn) {
+    for (const auto &control : checked) {
+        const std::span<const DrawnControl> table =
+            control.window == mainWindow ? std::span<const DrawnControl>(MainWindowDrawn)
+                                         : std::span<const DrawnControl>(AboutWindowDrawn);
+        const DrawnControl *drawn = drawnControl(table, control.name);
+        QVERIFY2(drawn, control.name);
         auto *widget = control.window->findChild<QWidget *>(QLatin1String(control.name));
         QVERIFY2(widget, control.name);
-        const qreal scale = control.window == fixture.mainWindow() ? mainScale : aboutScale;
-        const QRectF expected(QPointF(control.twips.topLeft()) * scale / 15,
-                              QSizeF(control.twips.size()) * scale / 15);
+        const qreal scale = control.window == mainWindow ? mainScale : aboutScale;
+        const QRect twips = drawnTwips(*drawn);
+        const QRectF expected(QPointF(twips.topLeft()) * scale / 15,
+                              QSizeF(twips.size()) * scale / 15);
         const QRect actual = widget->geometry();
         const bool near = std::abs(actual.left() - expected.left()) <= 1.5 &&
                           std::abs(actual.top() - expected.top()) <= 1.5 &&
@@ -287,7 +270,10 @@ void TestLook::layoutKeepsItsProportions()
 // off, as this style and font lay them out.
 void TestLook::everyCaptionFits()
 {
-    QStringList problems = layoutProblems(fixture.mainWindow()->centralWidget(), mainControls());
+    QWidget *client = fixture.mainWindow()->centralWidget();
+    const QList<QWidget *> mainControls = drawnWidgets(client, MainWindowDrawn);
+    QVERIFY(!mainControls.contains(nullptr));
+    QStringList problems = layoutProblems(client, mainControls);
     // The picture is drawn 90 twips taller than the window: its lower edge is cut off.
     problems += layoutProblems(fixture.aboutWindow(), aboutControls(), {u"Picture1"_s});
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
@@ -298,17 +284,10 @@ void TestLook::everyCaptionFits()
 void TestLook::addressAndClockFit()
 {
     QLineEdit *address = about.address;
-    QStyleOptionFrame option;
-    option.initFrom(address);
-    option.lineWidth = address->hasFrame() ? 1 : 0;
-    const QRect contents =
-        address->style()->subElementRect(QStyle::SE_LineEditContents, &option, address) -
-        address->textMargins();
-    constexpr int LineEditMargin = 2; // QLineEdit keeps 2 pixels each side of its text
     const int needed = address->fontMetrics().horizontalAdvance(address->text());
-    QVERIFY2(needed <= contents.width() - 2 * LineEditMargin,
-             qPrintable(u"the address needs %1 pixels, has %2"_s.arg(needed).arg(
-                 contents.width() - 2 * LineEditMargin)));
+    const int room = lineEditTextWidth(address);
+    QVERIFY2(needed <= room,
+             qPrintable(u"the address needs %1 pixels, has %2"_s.arg(needed).arg(room)));
 
     for (QLabel *label : {about.hours, about.minutes, about.seconds}) {
         int widest = 0;
@@ -351,7 +330,8 @@ void TestLook::longResultStaysReadable()
     QVERIFY(activate(fixture.mainWindow()));
     main.convert(input, from, to);
     QVERIFY(!main.result->text().isEmpty());
-    const qreal scale = fixture.mainWindow()->centralWidget()->width() / 332.0;
+    const qreal scale =
+        fixture.mainWindow()->centralWidget()->width() / qreal(MainClientDrawn.width());
     const qreal size = main.result->font().pointSizeF();
     QVERIFY2(size >= 6 * scale - 0.01,
              qPrintable(u"%1 at %2 points"_s.arg(main.result->text()).arg(size)));

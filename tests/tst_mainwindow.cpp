@@ -1,15 +1,14 @@
-#include "main_window/mainwindow.h"
 #include "support/boxanswerer.h"
-#include "support/controls.h"
+#include "support/comparetext.h"
+#include "support/drawnlayout.h"
 #include "support/layoutcheck.h"
-#include "support/messagerecorder.h"
+#include "support/mainwindowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -18,29 +17,6 @@ using namespace Qt::StringLiterals;
 using enum Scale;
 
 Q_DECLARE_METATYPE(Scale)
-
-namespace {
-
-// The main window as the layout draws it, in twips. The source buttons lie in the source frame
-// and «Посчитать» beside it, in the client area: the frame's origin is the client area's, so the
-// twips are the same either way. The target buttons are numbered from the bottom up.
-const DrawnControl MainWindowDrawn[] = {
-    {"Frame2", nullptr, 0, 0, 4935, 2415, u"Исходная температура:"},
-    {"Text1", nullptr, 240, 480, 975, 735},
-    {"Command1", nullptr, 240, 1560, 1095, 615, u"Посчитать"},
-    {"Option1", "Frame2", 1920, 360, 2655, 255, u"C*"},
-    {"Option2", "Frame2", 1920, 840, 2775, 255, u"F*"},
-    {"Option3", "Frame2", 1920, 1320, 2775, 255, u"По Кельвину"},
-    {"Option4", "Frame2", 1920, 1800, 2775, 255, u"Реомюр"},
-    {"Frame1", nullptr, 0, 2640, 4935, 2295, u"В чём нужен результат"},
-    {"Option8", "Frame1", 120, 360, 2655, 255, u"C*"},
-    {"Option7", "Frame1", 120, 840, 2775, 255, u"F*"},
-    {"Option6", "Frame1", 120, 1320, 2775, 255, u"По Кельвину"},
-    {"Option5", "Frame1", 120, 1800, 2775, 255, u"Реомюр"},
-    {"Label1", "Frame1", 3000, 720, 1815, 495},
-};
-
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -94,18 +70,22 @@ private:
     // A window made afresh under `desktopFont` as the application's font, as a desktop names it,
     // or Qt's own where it is empty; the layout's scale measured on the window.
     bool remakeWindow(const QString &desktopFont, qreal points);
-    qreal layoutScale() const { return window->centralWidget()->width() / 332.0; }
+    qreal layoutScale() const
+    {
+        return window->centralWidget()->width() / qreal(MainClientDrawn.width());
+    }
     // `points` at the design's size, scaled as the layout is: to the pixel the window's width
     // was rounded to.
     bool scaledFrom(qreal size, qreal points) const
     {
-        return qAbs(size - points * layoutScale()) <= points / 332.0;
+        return qAbs(size - points * layoutScale()) <= points / MainClientDrawn.width();
     }
 
-    MessageRecorder messages;
-    QPointer<MainWindow> window;
+    MainWindowFixture fixture;
+    MessageRecorder &messages = fixture.messages;
+    QPointer<MainWindow> &window = fixture.window;
+    MainControls &controls = fixture.controls;
     QFont qtFont;
-    MainControls controls;
     QTranslator qtTexts;
 };
 
@@ -120,23 +100,19 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    messages = {};
-    window = new MainWindow(messages.seam());
-    window->show();
-    QVERIFY(activate(window));
-    QVERIFY(controls.find(window));
+    QVERIFY(fixture.start());
 }
 
 void TestMainWindow::cleanup()
 {
-    delete window;
+    fixture.stop();
     QApplication::setFont(qtFont);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestMainWindow::startsEmptyWithFocusOnInput()
 {
-    QCOMPARE(window->windowTitle(), u"Калорикон"_s);
+    COMPARE_TEXT(window->windowTitle(), u"Калорикон"_s);
     QVERIFY(controls.input->toPlainText().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), controls.input);
     QVERIFY(checkedOptions().isEmpty());
@@ -155,9 +131,7 @@ void TestMainWindow::layoutAsDrawn()
 void TestMainWindow::layoutLeavesRoomForEveryCaption()
 {
     QWidget *client = window->centralWidget();
-    QList<QWidget *> drawn;
-    for (const DrawnControl &control : MainWindowDrawn)
-        drawn.append(client->findChild<QWidget *>(QLatin1String(control.name)));
+    const QList<QWidget *> drawn = drawnWidgets(client, MainWindowDrawn);
     QVERIFY(!drawn.contains(nullptr));
     const QStringList problems = layoutProblems(client, drawn);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
@@ -182,7 +156,7 @@ void TestMainWindow::tabOrderFollowsNumbers()
 
 void TestMainWindow::fixedSizeWithoutMaximize()
 {
-    QCOMPARE(window->centralWidget()->size(), QSize(332, 340));
+    QCOMPARE(window->centralWidget()->size(), MainClientDrawn);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -195,9 +169,9 @@ void TestMainWindow::menus()
     QStringList titles;
     for (QAction *menu : window->menuBar()->actions())
         titles.append(shown(menu));
-    QCOMPARE(titles, (QStringList{u"Файл"_s, u"Помощь"_s}));
-    QCOMPARE(shown(controls.exit), u"Выход"_s);
-    QCOMPARE(shown(controls.about), u"О программе"_s);
+    COMPARE_TEXT(titles, (QStringList{u"Файл"_s, u"Помощь"_s}));
+    COMPARE_TEXT(shown(controls.exit), u"Выход"_s);
+    COMPARE_TEXT(shown(controls.about), u"О программе"_s);
     QCOMPARE(controls.about->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(controls.fileMenu->actions(), QList{controls.exit});
     QCOMPARE(controls.helpMenu->actions(), QList{controls.about});
@@ -238,9 +212,9 @@ void TestMainWindow::eachButtonMeansItsScale()
     const Scale next = Scale((int(scale) + 1) % ScaleCount);
 
     convert(boiling[int(scale)], scale, next);
-    QCOMPARE(controls.result->text(), boiling[int(next)]);
+    COMPARE_TEXT(controls.result->text(), boiling[int(next)]);
     convert(boiling[int(next)], next, scale);
-    QCOMPARE(controls.result->text(), boiling[int(scale)]);
+    COMPARE_TEXT(controls.result->text(), boiling[int(scale)]);
     QVERIFY(messages.shown().isEmpty());
 }
 
@@ -285,7 +259,7 @@ void TestMainWindow::convert()
     QFETCH(QString, expected);
 
     convert(input, from, to);
-    QCOMPARE(controls.result->text(), expected);
+    COMPARE_TEXT(controls.result->text(), expected);
     QVERIFY(messages.shown().isEmpty());
     // A screen reader hears that there is no number, in the label's own words.
     if (expected == u"не число"_s)
@@ -308,16 +282,16 @@ void TestMainWindow::sameScaleShowsErrorAndKeepsResult()
     QFETCH(Scale, scale);
 
     convert(u"0"_s, Celsius, Kelvin);
-    QCOMPARE(controls.result->text(), u"273"_s);
+    COMPARE_TEXT(controls.result->text(), u"273"_s);
 
     controls.chooseScales(scale, scale);
     controls.pressCalculate();
     QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown()[0].text,
-             u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s);
+    COMPARE_TEXT(messages.shown()[0].text,
+                 u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Critical);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
-    QCOMPARE(controls.result->text(), u"273"_s);
+    COMPARE_TEXT(controls.result->text(), u"273"_s);
 }
 
 void TestMainWindow::missingScaleDoesNothing_data()
@@ -346,24 +320,24 @@ void TestMainWindow::missingScaleDoesNothing()
 void TestMainWindow::changingInputKeepsResultUntilCalculate()
 {
     convert(u"100"_s, Celsius, Fahrenheit);
-    QCOMPARE(controls.result->text(), u"212"_s);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
     QTest::keyClick(controls.input, Qt::Key_Backspace);
     type(controls.input, u"5"_s);
-    QCOMPARE(controls.result->text(), u"212"_s);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
     controls.pressCalculate();
-    QCOMPARE(controls.result->text(), u"221"_s); // 105 degrees Celsius
+    COMPARE_TEXT(controls.result->text(), u"221"_s); // 105 degrees Celsius
 }
 
 // A cut number reads as another number: a result too wide for the label is set smaller.
 void TestMainWindow::longResultShrinksToFit()
 {
     convert(u"-1,79769313486232e+308"_s, Reaumur, Celsius);
-    QCOMPARE(controls.result->text(), u"-∞"_s);
+    COMPARE_TEXT(controls.result->text(), u"-∞"_s);
     QCOMPARE(controls.result->font().pointSizeF(), 18.0);
 
     convert(u"-1,79769313486232e+307"_s, Fahrenheit, Celsius);
     const QString text = controls.result->text();
-    QCOMPARE(text, u"-9,98718408256844e+306"_s);
+    COMPARE_TEXT(text, u"-9,98718408256844e+306"_s);
     QVERIFY(controls.result->font().pointSizeF() < 18.0);
     QVERIFY(QFontMetrics(controls.result->font()).horizontalAdvance(text) <=
             controls.result->contentsRect().width());
@@ -371,12 +345,10 @@ void TestMainWindow::longResultShrinksToFit()
 
 bool TestMainWindow::remakeWindow(const QString &desktopFont, qreal points)
 {
-    delete window;
+    fixture.stop();
     if (!desktopFont.isEmpty())
         QApplication::setFont(QFont(desktopFont, int(points)));
-    window = new MainWindow(messages.seam());
-    window->show();
-    return activate(window) && controls.find(window);
+    return fixture.start();
 }
 
 void TestMainWindow::resultNeverBelowSmallestSize_data()
@@ -403,7 +375,7 @@ void TestMainWindow::resultNeverBelowSmallestSize()
     controls.result->setFixedWidth(qRound(30 * scale)); // a quarter of its room
     convert(u"-1,79769313486232e+307"_s, Fahrenheit, Celsius);
     const QString text = controls.result->text();
-    QCOMPARE(text, u"-9,98718408256844e+306"_s);
+    COMPARE_TEXT(text, u"-9,98718408256844e+306"_s);
     const QFont font = controls.result->font();
     QVERIFY(QFontMetrics(font).horizontalAdvance(text) > controls.result->contentsRect().width());
     QVERIFY2(scaledFrom(font.pointSizeF(), 6),
@@ -428,7 +400,7 @@ void TestMainWindow::resultInDesktopFace()
     QFETCH(qreal, points);
     QVERIFY(remakeWindow(desktopFont, points));
     convert(u"100"_s, Celsius, Fahrenheit);
-    QCOMPARE(controls.result->text(), u"212"_s);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
 
     const QFont font = controls.result->font();
     QCOMPARE(font.family(), desktopFont);
@@ -482,7 +454,7 @@ void TestMainWindow::warningOnEveryChangePast27Characters()
 
     type(controls.input, u"7"_s);
     QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown()[0].text, u"Ты чё решил узнать температуру солнца?"_s);
+    COMPARE_TEXT(messages.shown()[0].text, u"Ты чё решил узнать температуру солнца?"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
 
@@ -503,7 +475,7 @@ void TestMainWindow::exitAnsweredNoKeepsEverything()
 
     controls.exit->trigger();
     QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown()[0].text, u"Вы действительно хотите Выйти???"_s);
+    COMPARE_TEXT(messages.shown()[0].text, u"Вы действительно хотите Выйти???"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(exit.size(), 0);
@@ -511,7 +483,7 @@ void TestMainWindow::exitAnsweredNoKeepsEverything()
     QCOMPARE(controls.input->toPlainText(), u"100"_s);
     QCOMPARE(checkedOptions(),
              (QList{controls.source[int(Celsius)], controls.target[int(Fahrenheit)]}));
-    QCOMPARE(controls.result->text(), u"212"_s);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
 }
 
 void TestMainWindow::exitAnsweredYesIsConfirmed()
@@ -550,9 +522,9 @@ void TestMainWindow::realMessageBoxSpeaksRussian()
                                        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(answer, QMessageBox::No);
     QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(title, u"Калорикон"_s);
+    COMPARE_TEXT(title, u"Калорикон"_s);
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{u"Да"_s, u"Нет"_s}));
+    COMPARE_TEXT(buttons, (QStringList{u"Да"_s, u"Нет"_s}));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,6 @@
 #include "core/numbertext.h"
 #include "core/numberwords.h"
+#include "support/comparetext.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -94,7 +95,7 @@ void TestNumberWords::degrees()
     QFETCH(QString, spoken);
     // Only texts a result can show: the words are made for those alone.
     QVERIFY2(NumberText(ReadNumber(shown)) == shown, "not a text NumberText writes");
-    QCOMPARE(SpokenQuantity(shown, Degrees), spoken);
+    COMPARE_TEXT(SpokenQuantity(shown, Degrees), spoken);
 }
 
 void TestNumberWords::clockUnits_data()
@@ -147,7 +148,7 @@ void TestNumberWords::clockUnits()
     QFETCH(int, unit);
     QFETCH(QString, spoken);
     const NounForms units[] = {Hours, Minutes, Seconds};
-    QCOMPARE(SpokenQuantity(shown, units[unit]), spoken);
+    COMPARE_TEXT(SpokenQuantity(shown, units[unit]), spoken);
 }
 
 void TestNumberWords::noNumberIsNotSaid_data()
@@ -166,7 +167,7 @@ void TestNumberWords::noNumberIsNotSaid_data()
 void TestNumberWords::noNumberIsNotSaid()
 {
     QFETCH(QString, shown);
-    QCOMPARE(SpokenQuantity(shown, Degrees), QString());
+    COMPARE_TEXT(SpokenQuantity(shown, Degrees), QString());
 }
 
 // Whatever a result shows, the voice is handed words alone: a digit, a sign or a Latin letter
@@ -184,7 +185,7 @@ void TestNumberWords::everyShownNumberIsSaidInWords()
                                   : NumberText(value, std::abs(value) * std::pow(10.0, -(i % 16)));
         const QString spoken = SpokenQuantity(shown, Degrees);
         if (std::isnan(value)) {
-            QCOMPARE(spoken, QString());
+            COMPARE_TEXT(spoken, QString());
             continue;
         }
         QVERIFY2(wordsOnly.match(spoken).hasMatch(),

@@ -1,15 +1,12 @@
 // Pasting into the input box through the real X11 clipboard and primary selection, in the three
 // ways people paste: Ctrl+V, Shift+Insert and a middle click; and the memory that big pastes keep.
 
-#include "main_window/mainwindow.h"
-#include "support/controls.h"
+#include "support/mainwindowfixture.h"
 #include "support/memory.h"
-#include "support/messagerecorder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -68,9 +65,9 @@ private slots:
     void repeatedBigPastesKeepMemoryBounded();
 
 private:
-    MessageRecorder messages;
-    QPointer<MainWindow> window;
-    MainControls controls;
+    MainWindowFixture fixture;
+    const MessageRecorder &messages = fixture.messages;
+    MainControls &controls = fixture.controls;
 };
 
 // Only X11 has a selection that nobody owns; elsewhere Qt keeps the clipboard in the process.
@@ -80,16 +77,12 @@ private:
 
 void TestPaste::init()
 {
-    messages = {};
-    window = new MainWindow(messages.seam());
-    window->show();
-    QVERIFY(activate(window));
-    QVERIFY(controls.find(window));
+    QVERIFY(fixture.start());
 }
 
 void TestPaste::cleanup()
 {
-    delete window;
+    fixture.stop();
 }
 
 void TestPaste::pasteWithNothingToPasteChangesNothing()
@@ -109,7 +102,7 @@ void TestPaste::pasteWithNothingToPasteChangesNothing()
     QCOMPARE(controls.input->toPlainText(), u"36,6"_s);
     QCOMPARE(changed.size(), 0);
     QVERIFY(messages.shown().isEmpty());
-    QVERIFY(window->isVisible());
+    QVERIFY(fixture.window->isVisible());
 }
 
 void TestPaste::pasteOfTextInsertsIt()

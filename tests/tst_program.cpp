@@ -1,5 +1,7 @@
 // The About window and the lifetime of both windows, with the program's seams replaced.
 
+#include "support/comparetext.h"
+#include "support/drawnlayout.h"
 #include "support/layoutcheck.h"
 #include "support/programfixture.h"
 
@@ -12,22 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The About window as the layout draws it, in twips, every control in the client area; the
-// clock as it starts at 10:00:00.
-const DrawnControl AboutWindowDrawn[] = {
-    {"Picture1", nullptr, 0, 0, 1935, 5175},
-    {"Label5", nullptr, 2040, 240, 2775, 615},
-    {"Text1", nullptr, 2160, 1080, 1215, 240},
-    {"Label3", nullptr, 2040, 1560, 255, 255, u"10"},
-    {"Label4", nullptr, 2520, 1560, 375, 375, u"ч."},
-    {"Label2", nullptr, 2040, 2160, 255, 255, u"00"},
-    {"Label6", nullptr, 2520, 2160, 735, 375, u"мин."},
-    {"Label1", nullptr, 2040, 2880, 255, 255, u"00"},
-    {"Label7", nullptr, 2520, 2880, 615, 375, u"сек."},
-    {"Label8", nullptr, 2040, 3360, 2535, 975},
-    {"Command1", nullptr, 3840, 4440, 1095, 495, u"\u041Ek"},
-};
 
 // What happens to the windows in the lifecycle tests.
 enum class Step { PressF1, PressOk, CloseMain, CloseAbout };
@@ -84,9 +70,7 @@ void TestProgram::aboutWindowLeavesRoomForEveryCaption()
     fixture.now = QTime(23, 59, 59); // the widest digits the clock shows
     QVERIFY(fixture.pressF1());
     QWidget *window = fixture.aboutWindow();
-    QList<QWidget *> drawn;
-    for (const DrawnControl &control : AboutWindowDrawn)
-        drawn.append(window->findChild<QWidget *>(QLatin1String(control.name)));
+    const QList<QWidget *> drawn = drawnWidgets(window, AboutWindowDrawn);
     QVERIFY(!drawn.contains(nullptr));
     // The picture is drawn 90 twips taller than the window: its lower edge is cut off.
     const QStringList problems = layoutProblems(window, drawn, {u"Picture1"_s});
@@ -97,8 +81,8 @@ void TestProgram::aboutWindowIsFixedAndFocusesOk()
 {
     QVERIFY(fixture.pressF1());
     AboutWindow *window = fixture.aboutWindow();
-    QCOMPARE(window->windowTitle(), u"О программе..."_s);
-    QCOMPARE(window->size(), QSize(341, 339));
+    COMPARE_TEXT(window->windowTitle(), u"О программе..."_s);
+    QCOMPARE(window->size(), AboutClientDrawn);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -146,7 +130,7 @@ void TestProgram::aboutPictureAtLayoutScale()
     QApplication::setFont(qtFont);
     QVERIFY(opened);
 
-    const qreal scale = fixture.aboutWindow()->width() / 341.0;
+    const qreal scale = fixture.aboutWindow()->width() / qreal(AboutClientDrawn.width());
     if (!desktopFont.isEmpty())
         QVERIFY2(scale > 1.8, qPrintable(u"layout at %1"_s.arg(scale)));
     const QPixmap picture = about.picture->pixmap();

@@ -1,6 +1,7 @@
 // What a person can throw at the program through its real windows: huge pastes, extreme
 // numbers, windows opened and closed again and again.
 
+#include "support/comparetext.h"
 #include "support/memory.h"
 #include "support/programfixture.h"
 
@@ -77,7 +78,7 @@ void TestRobustness::longPasteWarnsOnceAndConverts()
 
     main.chooseScales(Scale::Celsius, Scale::Fahrenheit);
     main.pressCalculate();
-    QCOMPARE(main.result->text(), result);
+    COMPARE_TEXT(main.result->text(), result);
 }
 
 // The box wraps its lines, except where a line would end in more blanks than Qt can count

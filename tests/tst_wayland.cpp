@@ -5,8 +5,7 @@
 // Runs only there (tests/support/with-weston.sh), which names the X window that takes weston's
 // input.
 
-#include "about_window/aboutwindowlayout.h"
-#include "main_window/mainwindowlayout.h"
+#include "support/drawnlayout.h"
 #include "support/programfixture.h"
 
 #include <QMenuBar>
@@ -102,8 +101,7 @@ private:
 
     static QSize mainWindowSize(MainWindow *window)
     {
-        const QSize client = MainWindowLayout::Client.geometry().size();
-        return {client.width(), window->menuBar()->height() + client.height()};
+        return {MainClientDrawn.width(), window->menuBar()->height() + MainClientDrawn.height()};
     }
 
     ProgramFixture fixture;
@@ -131,11 +129,11 @@ void TestWayland::init()
 void TestWayland::windowsOpenAtTheirSize()
 {
     MainWindow *main = fixture.mainWindow();
-    QCOMPARE(main->centralWidget()->size(), MainWindowLayout::Client.geometry().size());
+    QCOMPARE(main->centralWidget()->size(), MainClientDrawn);
     // Scaled, the compositor's first size can be a device pixel off; the window takes its own.
     QTRY_COMPARE(main->size(), mainWindowSize(main));
     QVERIFY(showAbout());
-    QTRY_COMPARE(fixture.aboutWindow()->size(), AboutWindowLayout::Client.geometry().size());
+    QTRY_COMPARE(fixture.aboutWindow()->size(), AboutClientDrawn);
 }
 
 // Keys come through the compositor to the window it has given the keyboard: a number typed into
@@ -190,8 +188,7 @@ void TestWayland::maximizeAndFullScreenAreDeclined()
     QWidget *window = aboutWindow ? static_cast<QWidget *>(fixture.aboutWindow())
                                   : static_cast<QWidget *>(fixture.mainWindow());
     // Its own size, which a scaled compositor's first size can miss by a device pixel.
-    const QSize size = aboutWindow ? AboutWindowLayout::Client.geometry().size()
-                                   : mainWindowSize(fixture.mainWindow());
+    const QSize size = aboutWindow ? AboutClientDrawn : mainWindowSize(fixture.mainWindow());
     QTRY_COMPARE(window->size(), size);
     const auto *watch = new LargestSize(window);
 

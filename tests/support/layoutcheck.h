@@ -1,40 +1,25 @@
 #pragma once
 
+#include "support/drawnlayout.h"
+
 #include <QAbstractButton>
 #include <QDebug>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <span>
 
-// A window's controls as the layout draws them, written out in the tests apart from the table
-// the windows are built from, so that a wrong number or caption there shows; and the properties
-// any layout must have: nothing covers another control or a frame's title, each control lies in
-// its parent, and every caption fits the room its control gives it.
-
-// One control in twips, relative to the frame it is in or else to the client area.
-struct DrawnControl
-{
-    const char *name;
-    const char *frame; // the objectName of its frame; nullptr: the client area
-    int left;
-    int top;
-    int width;
-    int height;
-    const char16_t *caption = nullptr; // what it shows, where it shows a fixed text
-};
-
-// 15 twips to a pixel at 96 dots per inch; every number of both layouts is a multiple of 15.
-inline QRect drawnPixels(const DrawnControl &control)
-{
-    return QRect(control.left / 15, control.top / 15, control.width / 15, control.height / 15);
-}
+// The properties any layout must have: each control of a window as drawnlayout.h draws it,
+// nothing covers another control or a frame's title, each control lies in its parent, and every
+// caption fits the room its control gives it.
 
 inline QString captionOf(const QWidget *widget)
 {
@@ -76,6 +61,22 @@ inline bool placedAsDrawn(QWidget *client, std::span<const DrawnControl> drawn)
         }
     }
     return true;
+}
+
+// QLineEdit sets its text 2 pixels in from each side of the room its style gives it
+// (QLineEditPrivate::horizontalMargin, under every style): pixels the text never gets.
+inline constexpr int LineEditTextMargin = 2;
+
+// The width a line edit's text can take without scrolling: the style's contents rectangle, less
+// the box's own text margins and QLineEdit's at each side.
+inline int lineEditTextWidth(QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? 1 : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) -
+                           box->textMargins();
+    return contents.width() - 2 * LineEditTextMargin;
 }
 
 namespace LayoutDetail {
