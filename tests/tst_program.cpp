@@ -4,12 +4,14 @@
 #include "support/drawnlayout.h"
 #include "support/layoutcheck.h"
 #include "support/programfixture.h"
+#include "ui/visiblecontrolsstyle.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +52,7 @@ private slots:
     void mainConvertsWhileAboutOpen();
     void oneTextSizeEverywhere();
     void largeTextFitsTheScreen();
+    void darkPaletteGetsVisibleEdges();
 
 private:
     ProgramFixture fixture;
@@ -413,6 +416,26 @@ void TestProgram::largeTextFitsTheScreen()
                                 .arg(available.width())
                                 .arg(available.height())));
     }
+}
+
+// On a dark palette the program draws with the style that gives the controls' edges their
+// contrast, whatever style the desktop names.
+void TestProgram::darkPaletteGetsVisibleEdges()
+{
+    QVERIFY(fixture.stop());
+    const QPalette light = QApplication::palette();
+    const QString styleName = QApplication::style()->name();
+    const auto restore = qScopeGuard([light, styleName] {
+        QApplication::setPalette(light);
+        QApplication::setStyle(QStyleFactory::create(styleName));
+    });
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    QApplication::setStyle(QStyleFactory::create(u"Windows"_s));
+    QVERIFY(fixture.start());
+    QVERIFY(qobject_cast<VisibleControlsStyle *>(fixture.mainWindow()->style()));
 }
 
 QTEST_MAIN(TestProgram)
