@@ -1,6 +1,5 @@
-// How a screen reader reads the About window's address. Works around Qt 6.4 and 6.8 giving a line
-// edit's text attributes as an empty run at every offset, which Orca 43 and 48 join into the line
-// they read and lose its last character («k@kalor.tes»); heard with both.
+// How a screen reader reads the About window's address: as one run of text, where Qt gives a line
+// edit's attributes as an empty run at every offset and a screen reader lost the last character.
 
 #include "accessibility/views_p.h"
 

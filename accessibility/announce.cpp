@@ -9,9 +9,8 @@
 
 namespace {
 
-// Works around Qt 6.4 having no announcement (Qt 6.8 has one, which Orca 48 says; not heard here
-// yet). Orca 43 speaks a notification as it appears, wherever the focus is: this one is an empty
-// widget of no size, shown anew with each text.
+// Qt 6.4 has no announcement: a notification is said as it appears, wherever the focus is, so
+// this one is an empty widget of no size, shown anew with each text.
 class SpokenNotice : public QWidget
 {
 public:

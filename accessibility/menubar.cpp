@@ -1,8 +1,7 @@
 // How a screen reader meets the menu bar: its entries («Файл», «Помощь») as the menus they
 // open, and an item with a shortcut said with it («О программе F1»); the menus and their other
-// items stay Qt's own. Works around Qt 6.4 and 6.8 reporting an entry as a menu item, which
-// Orca 43 and 48 said as a bare «Файл» (heard on both), and giving a shortcut as the whole key
-// path, which Orca 43 does not say (heard there, not yet with 48).
+// items stay Qt's own. Qt reports an entry as a menu item, said as a bare «Файл», and a shortcut
+// as the whole key path, which a screen reader does not say.
 
 #include "accessibility/views_p.h"
 

@@ -1,7 +1,7 @@
 // How a screen reader meets a group of option buttons in a titled frame: the frame is the group,
 // named once as the focus enters it, and each button is said by its own name alone. Qt makes a
-// frame's title the label of everything in it, and Orca 43 said that label with every button;
-// Qt makes the frame a panel, and Orca 48 names a panel with every option button in it.
+// frame's title the label of everything in it, said with every button; and Qt makes the frame a
+// panel, which a screen reader names with every option button in it.
 
 #include "accessibility/views_p.h"
 
