@@ -49,19 +49,25 @@ bool typeText(const QString &text)
     return onCompositor({u"type"_s, text});
 }
 
-// The largest size a window was given while watched: whether the compositor's state came.
-class LargestSize : public QObject
+// Whether a window was given a size other than its own while watched: the compositor's state
+// came. Larger, or smaller where the screen is (scaled by 2, a maximized window beside weston's
+// panel is lower than the window).
+class OtherSize : public QObject
 {
 public:
-    explicit LargestSize(QWidget *watched) : QObject(watched) { watched->installEventFilter(this); }
+    OtherSize(QWidget *watched, QSize ownSize) : QObject(watched), own(ownSize)
+    {
+        watched->installEventFilter(this);
+    }
 
-    QSize largest;
+    const QSize own;
+    bool given = false;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Resize)
-            largest = largest.expandedTo(static_cast<QResizeEvent *>(event)->size());
+            given = given || static_cast<QResizeEvent *>(event)->size() != own;
         return false;
     }
 };
@@ -190,14 +196,13 @@ void TestWayland::maximizeAndFullScreenAreDeclined()
     // Its own size, which a scaled compositor's first size can miss by a device pixel.
     const QSize size = aboutWindow ? AboutClientDrawn : mainWindowSize(fixture.mainWindow());
     QTRY_COMPARE(window->size(), size);
-    const auto *watch = new LargestSize(window);
+    const auto *watch = new OtherSize(window, size);
 
     if (keys.isEmpty())
         window->windowHandle()->setWindowStates(Qt::WindowMaximized);
     else
         QVERIFY(pressKeys(keys));
-    QTRY_VERIFY2(watch->largest.width() > size.width() && watch->largest.height() > size.height(),
-                 "the compositor's state never came");
+    QTRY_VERIFY2(watch->given, "the compositor's state never came");
     QTRY_COMPARE(window->size(), size);
     QCOMPARE(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
              Qt::WindowNoState);
