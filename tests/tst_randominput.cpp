@@ -92,7 +92,7 @@ const QList<QList<Key>> &keyGroups()
         all.append({plain(Qt::Key_V, ControlModifier), plain(Qt::Key_Insert, ShiftModifier)});
         all.append(keysOf(u"абвгдеёжзийклмнопрстуфхцчшщъыьэюяЖАРКО∞−"));
         all.append(keysOf(u"ФПВОфпвоFHxa", AltModifier));
-        all.append({{Qt::Key_unknown, {}, u"😀"_s, u"😀"_s},
+        all.append({{Qt::Key_unknown, {}, u"\U0001F600"_s, u"\U0001F600"_s},
                     {Qt::Key_unknown, {}, u"🌡️"_s, u"🌡️"_s},
                     {Qt::Key_unknown, {}, u"👍🏽"_s, u"👍🏽"_s}});
         return all;
@@ -486,10 +486,10 @@ bool TestRandomInput::clearHugeInput()
 // breaks, words and what a number never holds.
 QString TestRandomInput::randomText()
 {
-    static const QString pieces[] = {u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s,     u"5"_s,  u"6"_s,
-                                     u"7"_s, u"8"_s, u"9"_s, u","_s, u"."_s,     u"-"_s,  u"−"_s,
-                                     u"+"_s, u"e"_s, u"E"_s, u" "_s, u"\n"_s,    u"\t"_s, u"∞"_s,
-                                     u"ж"_s, u"Ё"_s, u"😀"_s, u"°"_s, u"\u200B"_s};
+    static const QString pieces[] = {
+        u"0"_s,  u"1"_s,  u"2"_s, u"3"_s, u"4"_s, u"5"_s,          u"6"_s, u"7"_s,     u"8"_s,
+        u"9"_s,  u","_s,  u"."_s, u"-"_s, u"−"_s, u"+"_s,          u"e"_s, u"E"_s,     u" "_s,
+        u"\n"_s, u"\t"_s, u"∞"_s, u"ж"_s, u"Ё"_s, u"\U0001F600"_s, u"°"_s, u"\u200B"_s};
     qsizetype size = 0;
     const int roll = int(random.bounded(100));
     if (roll < 10)

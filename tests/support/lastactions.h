@@ -50,6 +50,7 @@ public:
 
     static unsigned noted()
     {
+        // Acquire, as note() releases: the actions counted are there to read.
         return count.load(std::memory_order_acquire);
     }
 
