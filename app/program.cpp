@@ -30,7 +30,7 @@ void placeBeside(QWidget *about, const MainWindow *main)
         about->size() + (mainFrame.size() - main->size()); // the same borders and title bar
     const QRect inReach(mainFrame.topLeft(), main->inputArea().bottomRight());
     about->move(OnScreen::besideOrClear(frameSize, mainFrame, inReach,
-                                        main->screen()->availableGeometry(), WindowGap)
+                                        DesktopWindow::availableArea(main->screen()), WindowGap)
                     .topLeft());
 }
 
@@ -83,10 +83,10 @@ void Program::useDesktopText()
         return;
     const QSize largestWindow = MainWindowLayout::Client.geometry().size().expandedTo(
         AboutWindowLayout::Client.geometry().size());
-    QApplication::setFont(
-        DesktopText::current()
-            .fittedTo(screen->availableGeometry().size(), largestWindow, screen->devicePixelRatio())
-            .font);
+    QApplication::setFont(DesktopText::current()
+                              .fittedTo(DesktopWindow::availableArea(screen).size(), largestWindow,
+                                        screen->devicePixelRatio())
+                              .font);
 }
 
 void Program::showMainWindow()

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTranslator>
+#include <QtMath>
 
 #include <memory>
 
@@ -46,7 +47,8 @@ struct Measured
 
 // The screen and the part of it windows may take, as the desktop says: on X11 in the server's
 // pixels, the root window and _NET_WORKAREA, which the window manager keeps clear of its task
-// bar; on Wayland in Qt's, the output as Qt reports it, which knows nothing of weston's panel.
+// bar; on Wayland in Qt's, the output as Qt reports it less weston's panel, which Qt is not told
+// of.
 struct ScreenArea
 {
     QRect whole;
@@ -55,8 +57,12 @@ struct ScreenArea
 
 std::optional<ScreenArea> screenArea(QWidget *window)
 {
-    if (!onX11())
-        return ScreenArea{window->screen()->geometry(), window->screen()->availableGeometry()};
+    if (!onX11()) {
+        // Weston's panel, 32 of its pixels at the top of the output, which Qt is not told of.
+        const QRect output = window->screen()->geometry();
+        const int panel = qCeil(32 / window->devicePixelRatioF());
+        return ScreenArea{output, output.adjusted(0, panel, 0, 0)};
+    }
     XcbReply<xcb_get_geometry_reply_t> root(xcb_get_geometry_reply(
         X11Desktop::connection(), xcb_get_geometry(X11Desktop::connection(), X11Desktop::root()),
         nullptr));

@@ -3,6 +3,7 @@
 #include "desktopwindow_p.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -97,6 +98,13 @@ private:
 } // namespace
 
 namespace DesktopWindow {
+
+QRect availableArea(const QScreen *screen)
+{
+    constexpr int PanelRoom = 48; // logical pixels: the tallest of the panels above
+    const QRect available = screen->availableGeometry();
+    return Wayland::isPlatform() ? available.adjusted(0, 0, 0, -PanelRoom) : available;
+}
 
 void setUpPlatform()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+
+class QScreen;
 class QWidget;
 
 // What the windows ask of the desktop beyond Qt's widgets, in one place: which display platform
@@ -13,6 +16,11 @@ namespace DesktopWindow {
 // windows. An explicit QT_QPA_PLATFORM or -platform still wins. On X11, window images go to
 // the server without shared memory. Call before the application is made.
 void setUpPlatform();
+
+// Where windows may lie on `screen`, in its logical pixels: its available area, less its task bars.
+// Native Wayland tells a program nothing of the desktop's panels (weston's and GNOME's 32 pixels
+// at the top, KDE's 44 at the bottom), so there room is left for one.
+QRect availableArea(const QScreen *screen);
 
 // Makes `window` an auxiliary window: left out of the task bar and the pager, and shown again
 // exactly where it was when it was hidden.

@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include "ui/desktopwindow.h"
 #include "ui/onscreen.h"
 #include "ui/texts.h"
 
@@ -30,8 +31,8 @@ protected:
         const QMargins border(
             ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
             ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
-        const QRect frame =
-            OnScreen::keptWithin(geometry().marginsAdded(border), screen()->availableGeometry());
+        const QRect frame = OnScreen::keptWithin(geometry().marginsAdded(border),
+                                                 DesktopWindow::availableArea(screen()));
         move(frame.topLeft() + QPoint(border.left(), border.top()));
     }
 };
