@@ -7,6 +7,7 @@
 
 #include "support/drawnlayout.h"
 #include "support/programfixture.h"
+#include "ui/desktoptext.h"
 
 #include <QMenuBar>
 #include <QProcess>
@@ -105,9 +106,21 @@ private:
                fixture.about.find(fixture.aboutWindow());
     }
 
+    // At the scale the windows are laid out for: on a small screen (scaled by 2 on 1024x768) the
+    // text is set smaller so that the main window fits.
+    static QSize mainClient()
+    {
+        return drawnAtScale(MainClientTwips, DesktopText::current().scale);
+    }
+    static QSize aboutClient()
+    {
+        return drawnAtScale(AboutClientTwips, DesktopText::current().scale);
+    }
+
     static QSize mainWindowSize(MainWindow *window)
     {
-        return {MainClientDrawn.width(), window->menuBar()->height() + MainClientDrawn.height()};
+        const QSize client = mainClient();
+        return {client.width(), window->menuBar()->height() + client.height()};
     }
 
     ProgramFixture fixture;
@@ -135,11 +148,11 @@ void TestWayland::init()
 void TestWayland::windowsOpenAtTheirSize()
 {
     MainWindow *main = fixture.mainWindow();
-    QCOMPARE(main->centralWidget()->size(), MainClientDrawn);
+    QCOMPARE(main->centralWidget()->size(), mainClient());
     // Scaled, the compositor's first size can be a device pixel off; the window takes its own.
     QTRY_COMPARE(main->size(), mainWindowSize(main));
     QVERIFY(showAbout());
-    QTRY_COMPARE(fixture.aboutWindow()->size(), AboutClientDrawn);
+    QTRY_COMPARE(fixture.aboutWindow()->size(), aboutClient());
 }
 
 // Keys come through the compositor to the window it has given the keyboard: a number typed into
@@ -194,7 +207,7 @@ void TestWayland::maximizeAndFullScreenAreDeclined()
     QWidget *window = aboutWindow ? static_cast<QWidget *>(fixture.aboutWindow())
                                   : static_cast<QWidget *>(fixture.mainWindow());
     // Its own size, which a scaled compositor's first size can miss by a device pixel.
-    const QSize size = aboutWindow ? AboutClientDrawn : mainWindowSize(fixture.mainWindow());
+    const QSize size = aboutWindow ? aboutClient() : mainWindowSize(fixture.mainWindow());
     QTRY_COMPARE(window->size(), size);
     const auto *watch = new OtherSize(window, size);
 

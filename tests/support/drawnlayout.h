@@ -34,9 +34,20 @@ inline QRect drawnPixels(const DrawnControl &control)
     return QRect(control.left / 15, control.top / 15, control.width / 15, control.height / 15);
 }
 
-// Each window's client area in pixels at the design's size: 4980 × 5100 twips, 5115 × 5085.
-inline constexpr QSize MainClientDrawn(4980 / 15, 5100 / 15);
-inline constexpr QSize AboutClientDrawn(5115 / 15, 5085 / 15);
+// Each window's client area in twips, and in pixels at the design's size.
+inline constexpr QSize MainClientTwips(4980, 5100);
+inline constexpr QSize AboutClientTwips(5115, 5085);
+inline constexpr QSize MainClientDrawn(MainClientTwips.width() / 15, MainClientTwips.height() / 15);
+inline constexpr QSize AboutClientDrawn(AboutClientTwips.width() / 15,
+                                        AboutClientTwips.height() / 15);
+
+// A client area of `twips` drawn `scale` times the design's size (the desktop's text against the
+// design's), in pixels: each side rounded to twips, then to the nearest pixel.
+inline QSize drawnAtScale(QSize twips, qreal scale)
+{
+    auto pixels = [scale](int length) { return (qRound(length * scale) + 7) / 15; };
+    return {pixels(twips.width()), pixels(twips.height())};
+}
 
 // The main window. The source buttons lie in the source frame and «Посчитать» beside it, in the
 // client area: the frame's origin is the client area's, so the twips are the same either way.
