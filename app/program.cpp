@@ -10,6 +10,7 @@
 #include "ui/visiblecontrolsstyle.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 
 namespace {
@@ -69,6 +70,10 @@ AboutWindow *Program::aboutWindow() const
 void Program::start()
 {
     useDesktopText();
+    // A platform theme may name its font once the event loop runs (qt6ct does): fitted again, so
+    // that a window made after it fits the screen too. Setting the fitted font changes nothing
+    // more, as it fits already.
+    qApp->installEventFilter(this);
     VisibleControlsStyle::installWhereNeeded();
     showMainWindow();
 }
@@ -83,10 +88,19 @@ void Program::useDesktopText()
         return;
     const QSize largestWindow = MainWindowLayout::Client.geometry().size().expandedTo(
         AboutWindowLayout::Client.geometry().size());
-    QApplication::setFont(DesktopText::current()
-                              .fittedTo(DesktopWindow::availableArea(screen).size(), largestWindow,
-                                        screen->devicePixelRatio())
-                              .font);
+    const QFont fitted = DesktopText::current()
+                             .fittedTo(DesktopWindow::availableArea(screen).size(), largestWindow,
+                                       screen->devicePixelRatio())
+                             .font;
+    if (fitted != QApplication::font())
+        QApplication::setFont(fitted);
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange)
+        useDesktopText();
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::showMainWindow()

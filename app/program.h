@@ -35,6 +35,9 @@ public:
     MainWindow *mainWindow() const;
     AboutWindow *aboutWindow() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void useDesktopText();
     void showMainWindow();

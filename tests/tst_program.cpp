@@ -52,6 +52,7 @@ private slots:
     void mainConvertsWhileAboutOpen();
     void oneTextSizeEverywhere();
     void largeTextFitsTheScreen();
+    void textNamedLaterFitsToo();
     void darkPaletteGetsVisibleEdges();
 
 private:
@@ -416,6 +417,23 @@ void TestProgram::largeTextFitsTheScreen()
                                 .arg(available.width())
                                 .arg(available.height())));
     }
+}
+
+// A platform theme that names its font once the event loop runs (qt6ct): a window made after it
+// fits the screen as well.
+void TestProgram::textNamedLaterFitsToo()
+{
+    const QFont fallback = QApplication::font();
+    const auto restore = qScopeGuard([fallback] { QApplication::setFont(fallback); });
+    QApplication::setFont(QFont(u"DejaVu Sans"_s, 28));
+    QVERIFY(fixture.pressF1());
+    AboutWindow *window = fixture.aboutWindow();
+    QCOMPARE(window->font().family(), u"DejaVu Sans"_s);
+    QVERIFY(window->font().pointSizeF() < 28);
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY2(window->height() + window->fontMetrics().height() + 8 <= available.height(),
+             qPrintable(u"About is %1 high with its title bar on %2"_s.arg(window->height())
+                            .arg(available.height())));
 }
 
 // On a dark palette the program draws with the style that gives the controls' edges their
