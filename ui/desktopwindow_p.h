@@ -1,15 +1,35 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
-#include <optional>
+class QScreen;
 
-// The two platforms' parts of DesktopWindow, each in a file of its own (desktopwindow_x11.cpp,
-// desktopwindow_wayland.cpp); desktopwindow.cpp holds what they share, and chooses.
+// The display platforms' parts of DesktopWindow, each in a file of its own
+// (desktopwindow_x11.cpp, desktopwindow_wayland.cpp) behind one interface; desktopwindow.cpp
+// chooses one, once.
 
 namespace DesktopWindow {
+
+// What a window needs of the desktop it is on.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+    virtual QRect availableArea(const QScreen *screen) const = 0;
+    virtual void keepAsAuxiliary(QWidget *window) const = 0;
+    virtual void holdFixedSize(QWidget *window) const = 0;
+};
+
+// X11, and every platform but native Wayland: there its parts find no X server and do nothing.
+const Platform &x11();
+const Platform &wayland();
+
+namespace X11 {
+// Before the application is made: prefers X11, and sends window images without shared memory.
+void setUpPlatform();
+} // namespace X11
 
 // Watches a window's events without taking any of them. A child of the window, it goes with it.
 class WindowWatcher : public QObject
@@ -23,6 +43,9 @@ public:
 protected:
     virtual void windowEvent(QEvent *event) = 0;
 
+    bool isStretched() const { return window->windowState() & Stretched; }
+
+    static constexpr Qt::WindowStates Stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
     QWidget *const window;
 
 private:
@@ -35,41 +58,3 @@ private:
 };
 
 } // namespace DesktopWindow
-
-namespace DesktopWindow::X11 {
-
-// Prefers X11 where an X server is there, and sends window images without shared memory.
-void setUpPlatform();
-
-// Leaves the window out of the task bar and the pager, and shows it again where it was hidden.
-void keepAsAuxiliary(QWidget *window);
-
-// Where a window was on the screen, as the X server and the window manager had it: its client
-// area, and its frame (the client area less the borders the window manager declares in
-// _NET_FRAME_EXTENTS). What Qt last heard may lag behind a window manager that has just put the
-// window there.
-struct Place
-{
-    QPoint client;
-    QPoint frame;
-};
-
-// Nothing off X11, or while the window manager does not have the window in its frame.
-std::optional<Place> place(QWidget *window);
-
-// Puts the unmapped window back where it was.
-void restore(QWidget *window, const Place &place);
-
-// Asks the window manager to leave the window out of the task bar and the pager.
-void keepOutOfTaskBar(QWidget *window);
-
-} // namespace DesktopWindow::X11
-
-namespace DesktopWindow::Wayland {
-
-bool isPlatform();
-
-// Lifts a fixed-size window's size limits, which a compositor's maximized size must override.
-void liftSizeLimits(QWidget *window);
-
-} // namespace DesktopWindow::Wayland

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -24,82 +27,18 @@ xcb_connection_t *x11Connection()
     return x11->connection();
 }
 
-// Watches the window's own show and hide, not those the window system reports.
-class AuxiliaryWindow : public DesktopWindow::WindowWatcher
+// Where a window was on the screen, as the X server and the window manager had it: its client
+// area, and its frame (the client area less the borders the window manager declares in
+// _NET_FRAME_EXTENTS). What Qt last heard may lag behind a window manager that has just put the
+// window there.
+struct Place
 {
-public:
-    explicit AuxiliaryWindow(QWidget *shown) : WindowWatcher(shown) {}
-
-protected:
-    void windowEvent(QEvent *event) override
-    {
-        if (event->type() == QEvent::Move && event->spontaneous() && window->isVisible())
-            moved();
-        else if (event->spontaneous())
-            return;
-        else if (event->type() == QEvent::Show)
-            showing();
-        else if (event->type() == QEvent::Hide)
-            hiding();
-    }
-
-private:
-    // Sent before the window is mapped.
-    void showing()
-    {
-        DesktopWindow::X11::keepOutOfTaskBar(window);
-        // Given again as the window is mapped, rather than left to what Qt last heard: some
-        // window managers move a window they let go (mutter parks it at its frame's corner, a
-        // title bar higher), and Qt would show it there.
-        if (placeOnX11)
-            DesktopWindow::X11::restore(window, *placeOnX11);
-        else if (QWindow *handle = window->windowHandle(); handle && hiddenAt)
-            handle->setPosition(*hiddenAt);
-    }
-
-    // Asked of the X server while the window is shown and the window manager still has it:
-    // once the window is hidden, the window manager may move it any moment.
-    // A window manager mapping the window may pass it through other places first (kwin frames it
-    // at the screen's corner, then moves the frame): a place the server gives that is not the one
-    // this move reported is such a passing state, and the move that ends it comes after.
-    void moved()
-    {
-        std::optional<DesktopWindow::X11::Place> place = DesktopWindow::X11::place(window);
-        if (place && place->client == window->geometry().topLeft())
-            placeOnX11 = place;
-    }
-
-    void hiding()
-    {
-        if (QWindow *handle = window->windowHandle())
-            hiddenAt = handle->position();
-    }
-
-    std::optional<QPoint> hiddenAt;
-    std::optional<DesktopWindow::X11::Place> placeOnX11;
+    QPoint client;
+    QPoint frame;
 };
 
-} // namespace
-
-namespace DesktopWindow::X11 {
-
-void setUpPlatform()
-{
-    // With shared memory Qt waits for the server to say it is done with each image, which woke
-    // the program three times a second instead of once with the About window's clock running
-    // (docs/development.md). QT_XCB_NO_MITSHM is not documented: measure again on a newer Qt.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-void keepAsAuxiliary(QWidget *window)
-{
-    new AuxiliaryWindow(window);
-}
-
-std::optional<Place> place(QWidget *window)
+// Nothing off X11, or while the window manager does not have the window in its frame.
+std::optional<Place> placeOf(QWidget *window)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
@@ -206,4 +145,132 @@ void keepOutOfTaskBar(QWidget *window)
     xcb_flush(connection);
 }
 
-} // namespace DesktopWindow::X11
+// Watches the window's own show and hide, not those the window system reports.
+class AuxiliaryWindow : public DesktopWindow::WindowWatcher
+{
+public:
+    explicit AuxiliaryWindow(QWidget *shown) : WindowWatcher(shown) {}
+
+protected:
+    void windowEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::Move && event->spontaneous() && window->isVisible())
+            moved();
+        else if (event->spontaneous())
+            return;
+        else if (event->type() == QEvent::Show)
+            showing();
+        else if (event->type() == QEvent::Hide)
+            hiding();
+    }
+
+private:
+    // Sent before the window is mapped.
+    void showing()
+    {
+        keepOutOfTaskBar(window);
+        // Given again as the window is mapped, rather than left to what Qt last heard: some
+        // window managers move a window they let go (mutter parks it at its frame's corner, a
+        // title bar higher), and Qt would show it there.
+        if (placeOnX11)
+            restore(window, *placeOnX11);
+        else if (QWindow *handle = window->windowHandle(); handle && hiddenAt)
+            handle->setPosition(*hiddenAt);
+    }
+
+    // Asked of the X server while the window is shown and the window manager still has it:
+    // once the window is hidden, the window manager may move it any moment.
+    // A window manager mapping the window may pass it through other places first (kwin frames it
+    // at the screen's corner, then moves the frame): a place the server gives that is not the one
+    // this move reported is such a passing state, and the move that ends it comes after.
+    void moved()
+    {
+        std::optional<Place> place = placeOf(window);
+        if (place && place->client == window->geometry().topLeft())
+            placeOnX11 = place;
+    }
+
+    void hiding()
+    {
+        if (QWindow *handle = window->windowHandle())
+            hiddenAt = handle->position();
+    }
+
+    std::optional<QPoint> hiddenAt;
+    std::optional<Place> placeOnX11;
+};
+
+// Keeps a fixed-size window at its own size and place against a window manager's full-screen
+// command (in the window menus of icewm and xfwm4, whatever the size hints say), which would
+// stretch the layout over the screen, the controls in its corner: the window asks at once to
+// leave that state and goes back where it was, as Qt would put it where it last saw it go full
+// screen by its own doing. Maximizing is never offered.
+class HeldAtOwnPlace : public DesktopWindow::WindowWatcher
+{
+public:
+    using WindowWatcher::WindowWatcher;
+
+protected:
+    void windowEvent(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            // At its own size only: a stretched size and place come before or after the state,
+            // as the window manager sends them.
+            if (window->isVisible() && !isStretched() && window->size() == window->minimumSize())
+                normal = window->geometry();
+            break;
+        case QEvent::WindowStateChange:
+            if (isStretched())
+                QTimer::singleShot(0, window, [this] { leaveStretchedState(); });
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void leaveStretchedState()
+    {
+        window->setWindowState(window->windowState() & ~Stretched);
+        if (normal.isValid())
+            window->setGeometry(normal);
+    }
+
+    QRect normal; // where the window was at its own size
+};
+
+class X11Platform : public DesktopWindow::Platform
+{
+public:
+    QRect availableArea(const QScreen *screen) const override
+    {
+        return screen->availableGeometry();
+    }
+    void keepAsAuxiliary(QWidget *window) const override { new AuxiliaryWindow(window); }
+    void holdFixedSize(QWidget *window) const override { new HeldAtOwnPlace(window); }
+};
+
+} // namespace
+
+namespace DesktopWindow {
+
+const Platform &x11()
+{
+    static const X11Platform platform;
+    return platform;
+}
+
+void X11::setUpPlatform()
+{
+    // With shared memory Qt waits for the server to say it is done with each image, which woke
+    // the program three times a second instead of once with the About window's clock running
+    // (docs/development.md). QT_XCB_NO_MITSHM is not documented: measure again on a newer Qt.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace DesktopWindow
