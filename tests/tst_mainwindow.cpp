@@ -5,6 +5,7 @@
 #include "support/mainwindowfixture.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QLibraryInfo>
 #include <QMenuBar>
@@ -291,29 +292,44 @@ void TestMainWindow::sameScaleShowsErrorAndKeepsResult()
                  u"Ошибка! Исходная температура одно и то же что и В чём нужен результат"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Critical);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
+    QCOMPARE(messages.shown()[0].owner, window.data());
     COMPARE_TEXT(controls.result->text(), u"273"_s);
 }
 
 void TestMainWindow::missingScaleDoesNothing_data()
 {
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("sourceChosen");
+    QTest::addColumn<bool>("targetChosen");
 
-    QTest::newRow("nothing chosen") << QString();
-    QTest::newRow("source only") << u"Option2"_s;
-    QTest::newRow("target only") << u"Option7"_s;
+    QTest::newRow("nothing chosen") << false << false;
+    QTest::newRow("source only") << true << false;
+    QTest::newRow("target only") << false << true;
 }
 
+// From a shown result, so that a press that cleared it or wrote anything else would show.
 void TestMainWindow::missingScaleDoesNothing()
 {
-    QFETCH(QString, option);
-    type(controls.input, u"100"_s);
-    if (!option.isEmpty()) {
-        QRadioButton *button = nullptr;
-        QVERIFY(findControl(window, qPrintable(option), button));
-        choose(button);
-    }
+    QFETCH(bool, sourceChosen);
+    QFETCH(bool, targetChosen);
+    convert(u"100"_s, Celsius, Fahrenheit);
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
+    const QString spokenBefore = controls.result->accessibleName();
+
+    // A group lets no user take a choice back: its exclusivity is lifted for the moment.
+    const auto takeBack = [](QRadioButton *chosen) {
+        chosen->group()->setExclusive(false);
+        chosen->setChecked(false);
+        chosen->group()->setExclusive(true);
+    };
+    if (!sourceChosen)
+        takeBack(controls.source[int(Celsius)]);
+    if (!targetChosen)
+        takeBack(controls.target[int(Fahrenheit)]);
+    QTest::keyClick(controls.input, Qt::Key_Backspace);
+    type(controls.input, u"5"_s);
     controls.pressCalculate();
-    QVERIFY(controls.result->text().isEmpty());
+    COMPARE_TEXT(controls.result->text(), u"212"_s);
+    QCOMPARE(controls.result->accessibleName(), spokenBefore);
     QVERIFY(messages.shown().isEmpty());
 }
 
@@ -457,6 +473,7 @@ void TestMainWindow::warningOnEveryChangePast27Characters()
     COMPARE_TEXT(messages.shown()[0].text, u"Ты чё решил узнать температуру солнца?"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Ok);
+    QCOMPARE(messages.shown()[0].owner, window.data());
 
     type(controls.input, u"7"_s);
     QCOMPARE(messages.shown().size(), 2);
@@ -478,6 +495,7 @@ void TestMainWindow::exitAnsweredNoKeepsEverything()
     COMPARE_TEXT(messages.shown()[0].text, u"Вы действительно хотите Выйти???"_s);
     QCOMPARE(messages.shown()[0].icon, QMessageBox::Warning);
     QCOMPARE(messages.shown()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(messages.shown()[0].owner, window.data());
     QCOMPARE(exit.size(), 0);
     QVERIFY(window->isVisible());
     QCOMPARE(controls.input->toPlainText(), u"100"_s);

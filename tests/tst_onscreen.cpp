@@ -60,6 +60,10 @@ void TestOnScreen::besideOrClear_data()
     const QRect small(100, 80, 340, 390);
     QTest::newRow("room on the right")
         << QSize(350, 370) << small << start(small) << QRect(448, 80, 350, 370) << 0;
+    // Right is where the eye goes next: the left side is taken only where the right has no room.
+    const QRect middle(500, 80, 340, 390);
+    QTest::newRow("room on both sides: on the right")
+        << QSize(350, 370) << middle << start(middle) << QRect(848, 80, 350, 370) << 0;
     const QRect atRight(1000, 80, 340, 390);
     QTest::newRow("room on the left only")
         << QSize(350, 370) << atRight << start(atRight) << QRect(642, 80, 350, 370) << 0;

@@ -13,6 +13,7 @@ struct MessageRecorder
 {
     struct Shown
     {
+        const QWidget *owner; // compared, never followed
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
@@ -30,9 +31,9 @@ struct MessageRecorder
 
     ShowMessage seam()
     {
-        return [this](QWidget *, const QString &text, QMessageBox::Icon icon,
+        return [this](QWidget *owner, const QString &text, QMessageBox::Icon icon,
                       QMessageBox::StandardButtons buttons) {
-            recorded.append({text, icon, buttons});
+            recorded.append({owner, text, icon, buttons});
             if (!answers.isEmpty())
                 return answers.takeFirst();
             return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
