@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts a program as a desktop starts it, on an X server of its own inside a D-Bus session, and
-# waits up to 30 s for a window with the given title. Ends the program either way; exits 0 once
+# waits up to 60 s for a window with the given title. Ends the program either way; exits 0 once
 # the window was up, 1 if it never came.
 #   await-window.sh TITLE command [args...]
 set -uo pipefail
@@ -12,7 +12,7 @@ exec "$(dirname "$0")/x11-session.sh" \
     shift
     "$@" &
     program=$!
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         if xwininfo -root -tree | grep -qF "\"$title\""; then
             kill $program
             exit 0

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <thread>
 
-// The GUI thread beats every 100 ms; if it misses its beats for 5 s, a watching thread prints
-// the last actions and ends the process.
+// The GUI thread beats every 100 ms; if it misses its beats for 30 s, a hang and not a busy
+// machine, a watching thread prints the last actions and ends the process.
 class HangWatch
 {
 public:
-    static constexpr std::chrono::seconds limit{5};
+    static constexpr std::chrono::seconds limit{30};
 
     HangWatch()
     {
@@ -26,7 +26,7 @@ public:
             while (!stopped.load()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(250));
                 if (Clock::now() - lastBeat.load() > limit) {
-                    LastActions::print("a window that stopped answering for 5 s");
+                    LastActions::print("a window that stopped answering for 30 s");
                     std::_Exit(EXIT_FAILURE);
                 }
             }

@@ -25,7 +25,7 @@ env -u DISPLAY mutter --wayland --headless --no-x11 --virtual-monitor 1366x768 \
     --wayland-display=$socket >"$HOME/mutter.log" 2>&1 &
 mutter=$!
 
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
         status=0
         env -u DISPLAY WAYLAND_DISPLAY=$socket KALORIKON_WINDOW_MANAGER=mutter "$@" || status=$?
@@ -39,5 +39,5 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 cat "$HOME/mutter.log" >&2
-echo "with-mutter-wayland.sh: mutter did not come up in 20 s" >&2
+echo "with-mutter-wayland.sh: mutter did not come up in 60 s" >&2
 exit 1

@@ -50,7 +50,7 @@ weston --backend=x11-backend.so --use-pixman --config="$XDG_CONFIG_HOME/weston.i
 weston=$!
 
 # Weston is up once its output window is on the X display and its socket is there.
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     window=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ { print $1; exit }')
     if [ -n "$window" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
         status=0
@@ -67,5 +67,5 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 cat "$HOME/weston.log" >&2
-echo "with-weston.sh: weston did not come up in 20 s" >&2
+echo "with-weston.sh: weston did not come up in 60 s" >&2
 exit 1

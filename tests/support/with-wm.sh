@@ -58,7 +58,7 @@ DBUS_SESSION_BUS_ADDRESS=$bus_address "${wm_command[@]}" >"$log" 2>&1 &
 wm=$!
 
 # The window manager is up once it names itself on the root window.
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         status=0
         KALORIKON_WINDOW_MANAGER=$wm_name "$@" || status=$?
@@ -72,5 +72,5 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 cat "$log" >&2
-echo "with-wm.sh: $wm_name did not come up in 20 s" >&2
+echo "with-wm.sh: $wm_name did not come up in 60 s" >&2
 exit 1

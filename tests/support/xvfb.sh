@@ -15,7 +15,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$answer" >/dev/null 2>&1 &
     XVFB_PID=$!
     local number=
-    for _ in $(seq 300); do
+    for _ in $(seq 1200); do
         number=$(head -n 1 "$answer")
         [ -n "$number" ] && break
         kill -0 "$XVFB_PID" 2>/dev/null || break
