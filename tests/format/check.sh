@@ -7,6 +7,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 clang_format=$1
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null ||
     find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+# One run over them all; file by file only to name those it would change.
+"$clang_format" --dry-run -Werror "${sources[@]}" 2>/dev/null && exit 0
 status=0
 for source in "${sources[@]}"; do
     if ! "$clang_format" --dry-run -Werror "$source" 2>/dev/null; then
