@@ -13,8 +13,10 @@
 #include "ui/desktoptext.h"
 #include "ui/texts.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Layout = MainWindowLayout;
 
@@ -52,6 +55,53 @@ QButtonGroup *scaleButtons(QWidget *parent, const Placement (&placements)[ScaleC
     }
     return group;
 }
+
+// Qt's arrows stop at a group's first and last scale and say nothing there, which a screen reader
+// user cannot tell from a key that went unheard. Here they go round to the other end, as in most
+// groups of options, and the scale reached is said as any other is. Watching the frame, it sees
+// only the arrows Qt left unused: those at an end, and Left and Right, which Qt moves along a row
+// and the column of scales has none of; those go up and down it as Up and Down do. Selection
+// follows as with Qt's own moves: a chosen scale passes its choice on.
+class ArrowsGoRound : public QObject
+{
+public:
+    ArrowsGoRound(QWidget *frame, QButtonGroup *buttons) : QObject(frame), group(buttons)
+    {
+        frame->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
+        auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (press->modifiers() != Qt::NoModifier || !focused || focused->group() != group ||
+            (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
+             key != Qt::Key_Right))
+            return QObject::eventFilter(watched, event);
+        QList<QAbstractButton *> order = group->buttons();
+        order.removeIf([](const QAbstractButton *button) {
+            return !button->isEnabled() || button->isHidden();
+        });
+        std::stable_sort(order.begin(), order.end(), [](const auto *a, const auto *b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        const qsizetype here = order.indexOf(focused);
+        if (here < 0 || order.size() < 2)
+            return QObject::eventFilter(watched, event);
+        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        QAbstractButton *next = order.at((here + (forward ? 1 : -1) + order.size()) % order.size());
+        if (group->exclusive() && focused->isChecked())
+            next->click();
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+private:
+    QButtonGroup *group;
+};
 
 } // namespace
 
@@ -95,6 +145,7 @@ void MainWindow::createControls()
     input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->setAccessibleName(Texts::ForScreenReader::Input.toString());
     sourceButtons = scaleButtons(sourceFrame, Layout::SourceButtons, desktopText.scale, this);
+    new ArrowsGoRound(sourceFrame, sourceButtons);
     // Beside the frame, not in it: inside, a screen reader would name the source group as the
     // focus reached the button, as if the button were one of the scales.
     calculateButton = place(new QPushButton(client), Layout::CalculateButton, desktopText.scale);
@@ -104,6 +155,7 @@ void MainWindow::createControls()
     auto *targetFrame = place(new QGroupBox(client), Layout::TargetFrame, desktopText.scale);
     targetFrame->setTitle(Texts::TargetFrame.toString());
     targetButtons = scaleButtons(targetFrame, Layout::TargetButtons, desktopText.scale, this);
+    new ArrowsGoRound(targetFrame, targetButtons);
 
     resultLabel = place(new QLabel(targetFrame), Layout::Result, desktopText.scale);
     QFont resultFont; // only its size: the face is the window's, the desktop's

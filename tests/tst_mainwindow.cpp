@@ -35,6 +35,8 @@ private slots:
     void fixedSizeWithoutMaximize();
     void menus();
     void groupsAreExclusiveAndIndependent();
+    void arrowsGoRoundEachGroup_data();
+    void arrowsGoRoundEachGroup();
     void eachButtonMeansItsScale_data();
     void eachButtonMeansItsScale();
     void convert_data();
@@ -191,6 +193,54 @@ void TestMainWindow::groupsAreExclusiveAndIndependent()
     choose(controls.target[int(Reaumur)]);
     QCOMPARE(checkedOptions(),
              (QList{controls.source[int(Kelvin)], controls.target[int(Reaumur)]}));
+}
+
+// Past a group's last scale the arrows go on to its first, and back, as they move within it:
+// a chosen scale passes its choice on, and one not chosen only moves the focus. Left and Right
+// go down and up the column as Down and Up do.
+void TestMainWindow::arrowsGoRoundEachGroup_data()
+{
+    QTest::addColumn<bool>("inTarget");
+    QTest::addColumn<Scale>("from");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Scale>("to");
+
+    QTest::newRow("source, Down past Réaumur")
+        << false << Reaumur << false << int(Qt::Key_Down) << Celsius;
+    QTest::newRow("source, Up past Celsius")
+        << false << Celsius << false << int(Qt::Key_Up) << Reaumur;
+    QTest::newRow("source, Down past a chosen Réaumur")
+        << false << Reaumur << true << int(Qt::Key_Down) << Celsius;
+    QTest::newRow("target, numbered from the bottom, Down past Réaumur")
+        << true << Reaumur << true << int(Qt::Key_Down) << Celsius;
+    QTest::newRow("target, Up past Celsius")
+        << true << Celsius << false << int(Qt::Key_Up) << Reaumur;
+    QTest::newRow("source, Right within the column")
+        << false << Fahrenheit << false << int(Qt::Key_Right) << Kelvin;
+    QTest::newRow("target, Left past Celsius")
+        << true << Celsius << true << int(Qt::Key_Left) << Reaumur;
+    QTest::newRow("target, Down within the column, as Qt moves")
+        << true << Fahrenheit << true << int(Qt::Key_Down) << Kelvin;
+}
+
+void TestMainWindow::arrowsGoRoundEachGroup()
+{
+    QFETCH(bool, inTarget);
+    QFETCH(Scale, from);
+    QFETCH(bool, chosen);
+    QFETCH(int, key);
+    QFETCH(Scale, to);
+
+    const auto &group = inTarget ? controls.target : controls.source;
+    if (chosen)
+        choose(group[int(from)]);
+    group[int(from)]->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), group[int(from)]);
+    QTest::keyClick(group[int(from)], Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), group[int(to)]);
+    QCOMPARE(checkedOptions(), chosen ? QList{group[int(to)]} : QList<QRadioButton *>{});
+    QVERIFY(messages.shown().isEmpty());
 }
 
 // Each option button stands for its scale: where water boils in the button's scale converts to
