@@ -569,8 +569,11 @@ STEPS = [
     # The warning on the 28th character.
     Step("Shift+Tab twice to the input box", keys("shift+Tab", "shift+Tab"),
          heard=source("По Цельсию", CHOSEN) + (INPUT, "36,6")),
+    # On a busy machine Orca 48 echoes the last characters typed after the box has opened, and
+    # then says that the selection Ctrl+A made is gone, as it may after any typing.
     Step("28 characters: the warning", keys("ctrl+a") + typed("1" * 28),
-         says=[phrase(ALERT, LONG_INPUT), phrase(*OK_BUTTON) + "$"], not_says=[LATIN_OK]),
+         says=[phrase(ALERT, LONG_INPUT), phrase(*OK_BUTTON) + "(?: текст не выделен)?$"],
+         not_says=[LATIN_OK]),
     # The box wraps the 28 characters in lines of 7, and Orca says the line the cursor is on.
     Step("Return closes the warning", keys("Return"),
          heard=(MAIN_WINDOW_AGAIN, INPUT, LINE_OF_ONES)),
